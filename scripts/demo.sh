@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the main job on the bundled sample site.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/bootstrap
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+site=build/examples/site/ZamruDAT.xlsx
+build/Zamru/zamru-cli load "$site"

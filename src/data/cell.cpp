@@ -1,0 +1,97 @@
+#include "data/cell.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "text/serial_date.h"
+
+namespace zamru {
+
+std::string Cell::asText() const {
+  switch (kind) {
+    case Kind::Empty: return {};
+    case Kind::Text: return text;
+    case Kind::Number: return numberText(number);
+    case Kind::Date: return serialDateText(number);
+  }
+  return {};
+}
+
+double Cell::numericValue() const {
+  switch (kind) {
+    case Kind::Empty: return 0;
+    case Kind::Text: return leadingNumber(text);
+    case Kind::Number:
+    case Kind::Date: return number;
+  }
+  return 0;
+}
+
+double leadingNumber(std::string_view s) {
+  std::string digits;
+  size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+  };
+  skipBlanks();
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) digits.push_back(s[i++]);
+  bool point = false, any = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    if (c >= '0' && c <= '9') { digits.push_back(c); any = true; continue; }
+    if (c == '.' && !point) { digits.push_back(c); point = true; continue; }
+    break;
+  }
+  if (!any) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::string exponent = "e";
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '-' || s[j] == '+')) exponent.push_back(s[j++]);
+    bool expDigits = false;
+    for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j) { exponent.push_back(s[j]); expDigits = true; }
+    if (expDigits) digits += exponent;
+  }
+  return std::strtod(digits.c_str(), nullptr);
+}
+
+std::string numberText(double v) {
+  if (v == 0) return "0";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15G", v);
+  std::string s = buf;
+  const auto e = s.find('E');
+  std::string mantissa = s.substr(0, e), exponent = e == std::string::npos ? "" : s.substr(e);
+  if (mantissa.find('.') != std::string::npos) {
+    while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
+    if (!mantissa.empty() && mantissa.back() == '.') mantissa.pop_back();
+  }
+  if (!exponent.empty()) {
+    // "E+20" / "E-07" -> "E+20" / "E-07": keep sign, drop leading zeros beyond two digits.
+    const char sign = exponent[1];
+    std::string d = exponent.substr(2);
+    while (d.size() > 2 && d[0] == '0') d.erase(0, 1);
+    exponent = std::string("E") + sign + d;
+  }
+  return mantissa + exponent;
+}
+
+std::string serialDateText(double serial) {
+  const auto parts = text::splitSerial(serial);
+  char buf[40];
+  std::string out;
+  if (parts.hasDate) {
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", parts.year, parts.month, parts.day);
+    out = buf;
+  }
+  if (parts.hasTime) {
+    std::snprintf(buf, sizeof buf, "%d:%02d:%02d", parts.hour, parts.minute, parts.second);
+    if (!out.empty()) out += ' ';
+    out += buf;
+  }
+  if (out.empty()) out = "0:00:00";
+  return out;
+}
+
+}  // namespace zamru

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "data/cell.h"
+#include "text/serial_date.h"
+#include "text/vbstring.h"
+
+using namespace zamru;
+
+TEST(VbString, PositionsCountUtf16CodeUnits) {
+  EXPECT_EQ(text::len("大字青木"), 4);
+  EXPECT_EQ(text::len("𠮷野"), 3);  // a supplementary character is two code units
+  EXPECT_EQ(text::mid("大字青木", 3, 2), "青木");
+  EXPECT_EQ(text::left("abc", 5), "abc");
+  EXPECT_EQ(text::right("大字青木", 2), "青木");
+  EXPECT_EQ(text::field("青木", 4), "青木  ");
+  EXPECT_EQ(text::field("青木一丁目", 3), "青木一");
+  EXPECT_EQ(text::zeroPad(12, 6), "000012");
+  EXPECT_EQ(text::zeroPad(1234567, 6), "1234567");
+  EXPECT_EQ(text::find("大字青木", "青"), 3);
+}
+
+TEST(VbString, ComparesByUtf16CodeUnitNotCodePoint) {
+  EXPECT_LT(text::compare(" ", "0"), 0);
+  EXPECT_LT(text::compare("9", "A"), 0);
+  EXPECT_LT(text::compare("Z", "青"), 0);
+  EXPECT_LT(text::compare("ab", "abc"), 0);
+  // U+FF10 (full-width 0) is above any supplementary character in UTF-16 order.
+  EXPECT_GT(text::compare("０", "𠮷"), 0);
+  EXPECT_EQ(text::compare("青木", "青木"), 0);
+}
+
+TEST(CellText, AsOnJapaneseWindows) {
+  EXPECT_EQ(Cell::fromNumber(12.5).asText(), "12.5");
+  EXPECT_EQ(Cell::fromNumber(0.1 + 0.2).asText(), "0.3");
+  EXPECT_EQ(Cell::fromNumber(-3).asText(), "-3");
+  EXPECT_EQ(Cell::fromDate(text::serialFromDate(2024, 5, 1)).asText(), "2024/05/01");
+  EXPECT_EQ(Cell::fromDate(text::serialFromTime(9, 30, 0)).asText(), "9:30:00");
+  EXPECT_EQ(Cell::fromDate(text::serialFromDate(2024, 5, 1) + text::serialFromTime(13, 5, 0)).asText(),
+            "2024/05/01 13:05:00");
+  EXPECT_EQ(Cell::fromDate(60).asText(), "1900/02/29");
+  EXPECT_EQ(Cell::fromDate(1).asText(), "1900/01/01");
+  EXPECT_EQ(Cell::fromDate(61).asText(), "1900/03/01");
+}
+
+TEST(CellText, LeadingNumberRule) {
+  EXPECT_DOUBLE_EQ(leadingNumber("  12.5ab"), 12.5);
+  EXPECT_DOUBLE_EQ(leadingNumber("1 2 3"), 123);
+  EXPECT_DOUBLE_EQ(leadingNumber("-6"), -6);
+  EXPECT_DOUBLE_EQ(leadingNumber("甲"), 0);
+  EXPECT_DOUBLE_EQ(leadingNumber("1.5E2"), 150);
+  EXPECT_DOUBLE_EQ(leadingNumber("2.15"), 2.15);
+}
