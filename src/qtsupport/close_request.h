@@ -1,0 +1,46 @@
+#pragma once
+// The request "please end now" that kovur sends to a running zamru before it replaces the
+// program files; zamru answers it with its normal shutdown, which saves the settings.
+//
+// The channel is a local socket (a Unix domain socket on Linux, a named pipe on Windows)
+// that only the same user may open. Its name is the window title, a hyphen and the user
+// suffix of perUserSuffix(): for zamru "Zamru2-u<uid>", e.g. "Zamru2-u1000".
+//
+// Exchange: the client writes the line "close\n"; the server runs its close handlers
+// synchronously, then answers "closed\n" and drops the connection. So when
+// sendCloseRequest() returns true the settings have been written.
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+namespace zamru::qt {
+
+// The socket name for a window title ("Zamru2" → "Zamru2-u1000").
+QString closeRequestSocketName(const QString& windowTitle);
+
+class CloseRequestServer : public QObject {
+  Q_OBJECT
+ public:
+  explicit CloseRequestServer(const QString& windowTitle, QObject* parent = nullptr);
+  // Starts listening; false when the socket cannot be created (errorString() says why).
+  // A socket file left behind by a crashed run is removed first, so call this only after
+  // the single-instance guard has been acquired.
+  bool listen();
+  QString errorString() const { return server_.errorString(); }
+  QString socketName() const { return name_; }
+
+ signals:
+  // Connect with a direct connection: the answer goes out only after the handlers ran.
+  void closeRequested();
+
+ private:
+  void acceptConnection();
+  QString name_;
+  QLocalServer server_;
+};
+
+// Asks the program whose window has this title to end. True when it confirmed;
+// false when no such program runs or it did not answer within timeoutMs.
+bool sendCloseRequest(const QString& windowTitle, int timeoutMs = 10000);
+
+}  // namespace zamru::qt

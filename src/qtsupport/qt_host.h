@@ -1,0 +1,57 @@
+#pragma once
+// The window side of zamru::Host: status texts go to the status-bar panels, messages to
+// QMessageBox, finished workbooks to the desktop's spreadsheet program.
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "host/host.h"
+
+class QLabel;
+class QWidget;
+
+namespace zamru::qt {
+
+// Shows one message and returns the answer. Tests replace it so that nothing blocks.
+using MessagePresenter =
+    std::function<MessageAnswer(QWidget* parent, MessageIcon, const QString& title, const QString& text, MessageButtons)>;
+
+// The real QMessageBox. "\n" in the text breaks the line, as the old carriage returns did.
+MessageAnswer showMessageBox(QWidget* parent, MessageIcon icon, const QString& title, const QString& text,
+                             MessageButtons buttons);
+
+class QtHost : public Host {
+ public:
+  explicit QtHost(QWidget* parent = nullptr, MessagePresenter presenter = showMessageBox);
+  ~QtHost() override;
+
+  // The three panels of the status bar (any may be null, e.g. before the window exists).
+  void setPanels(std::array<QLabel*, 3> panels);
+  void setPresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
+
+  void setStatus(int panel, const std::string& text) override;
+  MessageAnswer message(MessageIcon icon, const std::string& title, const std::string& text,
+                        MessageButtons buttons = MessageButtons::Ok) override;
+  void setBusy(bool busy) override;
+  void openDocument(const std::filesystem::path& file) override;
+
+ private:
+  QPointer<QWidget> parent_;
+  MessagePresenter presenter_;
+  std::array<QPointer<QLabel>, 3> panels_{};
+  int busyDepth_ = 0;
+};
+
+// Runs a piece of work with the hourglass and always restores the pointer.
+class BusyCursor {
+ public:
+  explicit BusyCursor(Host& host) : host_(host) { host_.setBusy(true); }
+  ~BusyCursor() { host_.setBusy(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  Host& host_;
+};
+
+}  // namespace zamru::qt
