@@ -1,0 +1,21 @@
+#pragma once
+// The one heir lookup every document uses: a deceased person's heirs are the Heirs rows
+// of the groups whose key equals the person's InheritanceKey.
+#include <vector>
+
+#include "data/site.h"
+
+namespace zamru {
+
+// Numbers of the heir groups whose key equals the InheritanceKey of person `personIndex`,
+// in group order; empty for person 0, a person without a key, or a key without heirs.
+std::vector<int> HeirGroupsOf(const Site& site, int personIndex);
+
+// The Heirs row of the presumed heir: the first row with status "推定相続人" in the
+// first matching group; 0 when there is none.
+int PresumedHeirRow(const Site& site, int personIndex);
+
+constexpr int kHeirColStatus = 9;
+constexpr const char* kPresumedHeirStatus = "推定相続人";
+
+}  // namespace zamru

@@ -1,0 +1,128 @@
+#include "data/orders.h"
+
+#include <cmath>
+#include <regex>
+#include <vector>
+
+#include "data/busy_pointer.h"
+#include "data/capacity_error.h"
+#include "data/key_list.h"
+#include "text/place_forms.h"
+#include "text/vbstring.h"
+
+namespace zamru {
+
+namespace {
+
+constexpr int kTextWidth = 10;
+
+// IsNumeric on the lot text: the whole text, blanks around it allowed, reads as a number.
+bool isNumericText(const std::string& s) {
+  static const std::regex number(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*)");
+  return std::regex_match(s, number);
+}
+
+std::string ownerField(const Site& site, int row) {
+  return text::zeroPad(std::llround(site.land(row, Site::kColOwner).numericValue()), 5);
+}
+std::string groupField(const Site& site, int row) {
+  return text::zeroPad(std::llround(site.land(row, Site::kColCoOwnerGroup).numericValue()), 4);
+}
+std::string lotAndBranch(const Site& site, int row) {
+  return LotKeyField(site.land(row, 7), site.land(row, 8)) + text::BranchSortForm(site.land(row, 9).asText());
+}
+std::string rowField(int row) { return text::zeroPad(row, 5); }
+
+// Distinct non-empty texts of one Land column, ascending.
+KeyList distinctTexts(const Site& site, int col, const char* what) {
+  KeyList all;
+  for (int r = 1; r <= site.landCount; ++r)
+    if (!site.land(r, col).isEmpty()) all.push_back(site.land(r, col).asText());
+  SortKeyList(all, 1, all.count());
+  KeyList out;
+  for (int i = 1; i <= all.count(); ++i) {
+    if (i > 1 && all[i] == all[i - 1]) continue;
+    if (out.count() == Site::kWitnessCapacity)
+      throw CapacityError(std::string(what) + "が" + std::to_string(Site::kWitnessCapacity) + "種類を超えています。");
+    out.push_back(all[i]);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string TextKeyField(const Cell& cell) { return text::field(cell.asText(), kTextWidth); }
+
+std::string OazaKeyField(const Cell& oaza) { return text::field(text::OazaSortForm(oaza.asText()), kTextWidth); }
+
+std::string LotKeyField(const Cell& lead, const Cell& main) {
+  const std::string lot = lead.asText() + main.asText();
+  const double value = isNumericText(lot) ? leadingNumber(lot) : leadingNumber(text::LotDigits(lot));
+  return text::zeroPad(std::llround(value), 6);
+}
+
+namespace {
+// The fields of one Land row that the lists share, built once per rebuild.
+struct RowFields {
+  std::string location;  // Land columns 1 to 4, 10 characters each
+  std::string oaza, aza, owner, group, lotBranchRow;
+};
+
+std::vector<RowFields> rowFields(const Site& site, bool withAza) {
+  std::vector<RowFields> rows;
+  rows.reserve(static_cast<size_t>(site.landCount));
+  for (int r = 1; r <= site.landCount; ++r)
+    rows.push_back({TextKeyField(site.land(r, 1)) + TextKeyField(site.land(r, 2)) + TextKeyField(site.land(r, 3)) +
+                        TextKeyField(site.land(r, 4)),
+                    OazaKeyField(site.land(r, 5)),
+                    withAza ? TextKeyField(site.land(r, 6)) : std::string(kTextWidth, ' '), ownerField(site, r),
+                    groupField(site, r), lotAndBranch(site, r) + rowField(r)});
+  return rows;
+}
+}  // namespace
+
+void BuildOrders(Site& site, const SettingsItems& settings, Host& host) {
+  BusyPointer busy(host);
+  host.setStatus(3, "土地= " + std::to_string(site.landCount) + " 所有者= " + std::to_string(site.personCount));
+
+  host.setStatus(1, "大字・地番順ソート中です。");
+  const int order = settings.integer(0);
+  const int n = site.landCount;
+  const std::vector<RowFields> rows = rowFields(site, order == 1);
+  KeyList place, byRegister, byOwner;
+  place.reserve(n);
+  byRegister.reserve(n);
+  byOwner.reserve(n);
+  for (const RowFields& f : rows) place.push_back(f.location + f.oaza + f.aza + f.lotBranchRow);
+  if (order != 0) SortKeyList(place, 1, n);
+  // Columns 1 and 2 only steer the sort; the documents read the entries from 大字 on.
+  for (auto& entry : place) entry = text::mid(entry, 2 * kTextWidth + 1);
+  site.placeOrder = std::move(place);
+
+  host.setStatus(1, "名寄せ(登記簿)ソート中です。");
+  for (const RowFields& f : rows)
+    byRegister.push_back(f.owner + f.group + text::mid(f.location, 2 * kTextWidth + 1) + f.oaza + f.aza + f.lotBranchRow);
+  SortKeyList(byRegister, 1, n);
+  site.registerOwnerOrder = std::move(byRegister);
+
+  host.setStatus(1, "名寄せ(所有者)ソート中です。");
+  for (const RowFields& f : rows) byOwner.push_back(f.owner + f.group + f.lotBranchRow);
+  SortKeyList(byOwner, 1, n);
+  site.ownerOrder = std::move(byOwner);
+
+  site.witnessDates = distinctTexts(site, Site::kColWitnessDate, "立会日");
+  site.witnessTimes = distinctTexts(site, Site::kColWitnessTime, "立会時間");
+
+  host.setStatus(1, "出力する準備が整いました。");
+}
+
+void BuildLocationOrder(Site& site) {
+  KeyList list;
+  list.reserve(site.landCount);
+  for (const RowFields& f : rowFields(site, false))
+    list.push_back(f.location + f.oaza + f.owner + f.group + f.lotBranchRow);
+  SortKeyList(list, 1, list.count());
+  site.locationOwnerOrder = std::move(list);
+}
+
+}  // namespace zamru

@@ -1,0 +1,26 @@
+#pragma once
+// The order lists the documents walk: fixed-layout key texts ending in the Land row
+// number, sorted as text, so that records themselves are never sorted.
+#include <string>
+
+#include "data/site.h"
+#include "host/host.h"
+#include "settings/settings_items.h"
+
+namespace zamru {
+
+// PlaceOrder, RegisterOwnerOrder, OwnerOrder, WitnessDates and WitnessTimes from the
+// current Land rows, with the status texts of the sorting stages. Item 0 chooses the
+// place order (0 input order, 1 by lot with 字, 2 by lot without 字). Throws
+// CapacityError when there are more than 200 distinct witness dates or times.
+void BuildOrders(Site& site, const SettingsItems& settings, Host& host);
+
+// LocationOwnerOrder, which only the prefecture documents need.
+void BuildLocationOrder(Site& site);
+
+// The key fields, for code that builds its own lists in the same layout.
+std::string TextKeyField(const Cell& cell);            // 10 characters
+std::string OazaKeyField(const Cell& oaza);            // 10 characters
+std::string LotKeyField(const Cell& lead, const Cell& main);  // 6 digits
+
+}  // namespace zamru
