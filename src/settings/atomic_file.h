@@ -1,0 +1,25 @@
+#pragma once
+// Files are replaced whole or not at all: the new content goes to a temporary file in
+// the target's folder, is flushed to disk and then renamed over the target, so that a
+// crash or a full disk never leaves half a file behind.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zamru {
+
+// Permissions of a file that did not exist before; a replaced file keeps its own.
+inline constexpr auto kNewFilePermissions =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+    std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error,
+                         std::filesystem::perms newFilePerms = kNewFilePermissions);
+// A byte copy of source that replaces target the same way.
+bool copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
+                        std::string* error, std::filesystem::perms newFilePerms = kNewFilePermissions);
+
+// The whole content of a file; false with a Japanese reason naming the file.
+bool readWholeFile(const std::filesystem::path& file, std::string& bytes, std::string* error);
+
+}  // namespace zamru

@@ -1,0 +1,40 @@
+#include "settings/installed_version.h"
+
+#include "data/cell.h"
+#include "settings/quoted_list.h"
+#include "settings/settings_file.h"
+
+namespace zamru {
+
+namespace {
+constexpr int kVersionItem = 18;
+}
+
+double versionValue(std::string_view text) { return leadingNumber(text); }
+
+bool readInstalledVersion(const std::filesystem::path& programFolder, double& version, std::string* error) {
+  // Only the first 19 items are read, so what follows them cannot stop the update.
+  SettingsItems items;
+  const auto file = settingsFilePath(programFolder);
+  std::string text, reason;
+  if (!readSettingsText(file, text, error)) return false;
+  QuotedListReader reader(text);
+  for (int index = 0; index <= kVersionItem; ++index) {
+    SettingsItems::Item item;
+    if (reader.atEnd()) {
+      if (error)
+        *error = "設定ファイル「" + file.string() + "」にバージョンの項目（" + std::to_string(kVersionItem + 1) +
+                 "行目）がありません。";
+      return false;
+    }
+    if (!reader.next(item, &reason)) {
+      if (error) *error = "設定ファイル「" + file.string() + "」の" + reason;
+      return false;
+    }
+    items.set(index, std::move(item));
+  }
+  version = items.number(kVersionItem);
+  return true;
+}
+
+}  // namespace zamru

@@ -1,0 +1,45 @@
+#include "settings/settings_items.h"
+
+#include <climits>
+#include <cmath>
+
+#include "data/cell.h"
+
+namespace zamru {
+
+double SettingsItems::number(int index) const {
+  const Item& item = get(index);
+  if (const auto* v = std::get_if<double>(&item)) return *v;
+  if (const auto* s = std::get_if<std::string>(&item)) return leadingNumber(*s);
+  return 0;
+}
+
+int SettingsItems::integer(int index) const {
+  // CInt rounds halves to the even neighbour; out-of-range values are held at the
+  // limits instead of overflowing (the old runtime raised an error there).
+  const double v = std::nearbyint(number(index));
+  if (!(v > INT_MIN)) return v != v ? 0 : INT_MIN;
+  if (v > INT_MAX) return INT_MAX;
+  return static_cast<int>(v);
+}
+
+std::string SettingsItems::text(int index) const {
+  const Item& item = get(index);
+  if (const auto* v = std::get_if<double>(&item)) return numberText(*v);
+  if (const auto* s = std::get_if<std::string>(&item)) return *s;
+  return {};
+}
+
+bool SettingsItems::isEmpty(int index) const {
+  const Item& item = get(index);
+  if (std::holds_alternative<std::monostate>(item)) return true;
+  if (const auto* s = std::get_if<std::string>(&item)) return s->empty();
+  return false;
+}
+
+std::string versionText() {
+  return std::to_string(ZAMRU_VERSION_MAJOR) + "." + std::to_string(ZAMRU_VERSION_MINOR) +
+         std::to_string(ZAMRU_VERSION_PATCH);
+}
+
+}  // namespace zamru
