@@ -1,0 +1,17 @@
+#pragma once
+// How co-ownership shows in documents: the share a/b as "b分のa" and the owner of record's
+// name followed by the count of the further co-owners.
+#include <string>
+#include <string_view>
+
+namespace zamru::text {
+
+// "1/2" -> "2分の1". Text without "/" is returned as it is, and so is a share that is not of
+// the form a/b (an empty side or a second "/"), so that a typing error stays visible.
+std::string shareText(std::string_view share);
+
+// `OthersSuffix`: name + " 外" + n + "名" where n = lastRow − firstRow is the number of
+// co-owners besides the first; the name alone for a sole owner (group 0) or a group of one.
+std::string othersSuffix(std::string_view name, int group, int firstRow, int lastRow);
+
+}  // namespace zamru::text
