@@ -1,0 +1,117 @@
+#include "data/input_sheets.h"
+
+#include "data/key_list.h"
+#include "data/load_failure.h"
+#include "text/vbstring.h"
+
+namespace zamru {
+
+namespace {
+
+constexpr int kKeyWidth = 8;
+
+const excel::SheetView& requireSheet(const SheetSource& source, const char* name) {
+  const excel::SheetView* sheet = source.book.sheet(name);
+  if (!sheet) throw LoadFailure("ファイル「" + source.fileName + "」にシート「" + name + "」がありません。");
+  return *sheet;
+}
+
+[[noreturn]] void overCapacity(const SheetSource& source, const char* sheet, int row, const std::string& what) {
+  throw LoadFailure("ファイル「" + source.fileName + "」シート「" + sheet + "」" + std::to_string(row) + "行目: " + what);
+}
+
+// Calls each(row) for row 2, 3, ... while column A is filled, showing the running count.
+template <class Each>
+void forEachDataRow(const excel::SheetView& sheet, Host& host, Each each) {
+  for (int row = 2; !sheet.cell(row, 1).isEmpty(); ++row) {
+    host.setStatus(3, std::to_string(row - 1));
+    each(row);
+  }
+}
+
+// Sheet columns of a parcel row, by table column: 1-32 as they are, then 35-37, 34,
+// 40-55, 38, 56-63.
+constexpr auto kLandSheetColumn = [] {
+  std::array<int, Site::kLandColumns + 1> map{};
+  int t = 1;
+  for (int c = 1; c <= 32; ++c) map[t++] = c;
+  for (int c = 35; c <= 37; ++c) map[t++] = c;
+  map[t++] = 34;
+  for (int c = 40; c <= 55; ++c) map[t++] = c;
+  map[t++] = 38;
+  for (int c = 56; c <= 63; ++c) map[t++] = c;
+  return map;
+}();
+
+// Co-owner table columns 1-10 from sheet columns 34, 37, 33, 31, 32, 25-28, 21.
+constexpr std::array<int, Site::kCoOwnerColumns + 1> kCoOwnerSheetColumn{0, 34, 37, 33, 31, 32, 25, 26, 27, 28, 21};
+
+}  // namespace
+
+void ReadLandSheet(const SheetSource& source, Site& site, Host& host) {
+  const excel::SheetView& sheet = requireSheet(source, kLandSheet);
+  host.setStatus(2, "LANDシート処理中...");
+  site.allLandCount = 0;
+  site.coOwnerCount = 0;
+  CellTable scratch(Site::kCoOwnerCapacity, Site::kCoOwnerColumns);
+  KeyList scratchKeys;
+  forEachDataRow(sheet, host, [&](int row) {
+    if (!sheet.cell(row, 33).isEmpty() && !sheet.cell(row, 34).isEmpty()) {
+      if (scratchKeys.count() == Site::kCoOwnerCapacity)
+        overCapacity(source, kLandSheet, row, "共有者の行が" + std::to_string(Site::kCoOwnerCapacity) + "行を超えています。");
+      const int n = scratchKeys.count() + 1;
+      for (int c = 1; c <= Site::kCoOwnerColumns; ++c) scratch.at(n, c) = sheet.cell(row, kCoOwnerSheetColumn[c]);
+      scratchKeys.push_back(MakeKeyEntry(sheet.cell(row, 34).asText(), kKeyWidth, n));
+    }
+    if (!sheet.cell(row, 8).isEmpty()) {
+      if (site.allLandCount == Site::kLandCapacity)
+        overCapacity(source, kLandSheet, row, "土地が" + std::to_string(Site::kLandCapacity) + "筆を超えています。");
+      const int n = ++site.allLandCount;
+      for (int c = 1; c <= Site::kLandColumns; ++c) site.allLand(n, c) = sheet.cell(row, kLandSheetColumn[c]);
+    }
+  });
+  site.coOwnerCount = scratchKeys.count();
+  if (site.coOwnerCount >= 2) SortKeyList(scratchKeys, 1, site.coOwnerCount);
+  site.coOwnerTable.clear();
+  for (int i = 1; i <= site.coOwnerCount; ++i)
+    site.coOwnerTable.copyRow(scratch, static_cast<int>(leadingNumber(text::mid(scratchKeys[i], kKeyWidth + 1))), i);
+}
+
+void ReadPersonSheet(const SheetSource& source, Site& site, Host& host) {
+  const excel::SheetView& sheet = requireSheet(source, kPersonSheet);
+  host.setStatus(2, "PERSONシート処理中...");
+  site.loadedPersonCount = 0;
+  forEachDataRow(sheet, host, [&](int row) {
+    if (site.loadedPersonCount == Site::kPersonCapacity)
+      overCapacity(source, kPersonSheet, row, "所有者が" + std::to_string(Site::kPersonCapacity) + "人を超えています。");
+    const int n = ++site.loadedPersonCount;
+    for (int c = 1; c <= Site::kPersonColumns; ++c) site.loadedPersons(n, c) = sheet.cell(row, c);
+  });
+}
+
+void ReadHeirSheet(const SheetSource& source, Site& site, Host& host) {
+  const excel::SheetView& sheet = requireSheet(source, kHeirSheet);
+  host.setStatus(2, "相続シート処理中...");
+  site.heirCount = 0;
+  forEachDataRow(sheet, host, [&](int row) {
+    if (site.heirCount == Site::kHeirCapacity)
+      overCapacity(source, kHeirSheet, row, "相続人の行が" + std::to_string(Site::kHeirCapacity) + "行を超えています。");
+    const int n = ++site.heirCount;
+    for (int c = 1; c <= Site::kHeirColumns; ++c) site.heirs(n, c) = sheet.cell(row, c);
+  });
+  // Runs of equal key in sheet order; rows of one deceased person must be adjacent.
+  site.heirGroups.clear();
+  for (int r = 1; r <= site.heirCount; ++r) {
+    const Cell& key = site.heirs(r, 1);
+    if (r > 1 && key.asText() == site.heirs(r - 1, 1).asText()) {
+      site.heirGroups[site.heirGroups.count()].last = r;
+      continue;
+    }
+    if (site.heirGroups.count() == Site::kHeirGroupCapacity)
+      overCapacity(source, kHeirSheet, r + 1, "相続人のグループ（被相続人）が" + std::to_string(Site::kHeirGroupCapacity) + "を超えています。");
+    site.heirGroups.push_back({key.asText(), r, r});
+  }
+  site.heirGroupCount = site.heirGroups.count();
+}
+
+}  // namespace zamru
