@@ -1,0 +1,71 @@
+#pragma once
+// The rows and cells of one worksheet in a compact form: a sheet of 180 000 rows stays a
+// few tens of megabytes, and copying a row block is a copy of plain structs.
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zamru::excel {
+
+enum class ValueType : std::uint8_t { None, Number, Shared, Inline, FormulaText, Boolean, Error };
+
+struct XCell {
+  std::uint16_t col = 0;
+  ValueType type = ValueType::None;
+  std::uint32_t style = 0;
+  // Shared: index in the shared string table; otherwise an index in the sheet's pool
+  // (the <v> text, or the inner XML of <is>); 0 = no value.
+  std::uint32_t value = 0;
+  std::uint32_t extra = 0;  // index in extras: formula and unknown attributes; 0 = none
+};
+
+// What few cells carry besides a value: a formula and attributes we do not model.
+struct CellExtra {
+  std::string attrs;         // raw attributes of <c> other than r, s, t (with leading blank)
+  bool hasFormula = false;
+  std::string formulaAttrs;  // raw attributes of <f>
+  std::string formula;       // formula text, unescaped
+  bool sharedOrArray() const {
+    return formulaAttrs.find("t=\"shared\"") != std::string::npos || formulaAttrs.find("t=\"array\"") != std::string::npos;
+  }
+};
+
+struct XRow {
+  int r = 0;
+  std::uint32_t attrs = 0;  // pool index of the raw row attributes other than r and spans
+  std::vector<XCell> cells;  // ascending columns
+};
+
+class SheetData {
+ public:
+  SheetData();
+  void parse(const pugi::xml_node& sheetData);
+  // Appends the <row> elements; `prefix` is the namespace prefix the sheet uses ("" or "x:").
+  void write(std::string& out, const std::string& prefix) const;
+
+  std::uint32_t intern(std::string s);
+  const std::string& pooled(std::uint32_t i) const { return pool_[i]; }
+  std::uint32_t addExtra(CellExtra e);
+  CellExtra& extra(std::uint32_t i) { return extras_[i]; }
+  const CellExtra& extra(std::uint32_t i) const { return extras_[i]; }
+
+  std::vector<XRow> rows;  // ascending r
+
+  // Row with number r, or nullptr.
+  const XRow* findRow(int r) const;
+  // Index of the first row with number >= r.
+  size_t lowerRow(int r) const;
+  // The row with number r, inserted in order when missing.
+  XRow& rowAt(int r);
+  const XCell* findCell(int r, int c) const;
+  // The cell, inserted in order when missing (keeping the row's or the column's style).
+  XCell& cellAt(int r, int c);
+
+ private:
+  std::vector<std::string> pool_;
+  std::vector<CellExtra> extras_;
+};
+
+}  // namespace zamru::excel

@@ -1,0 +1,200 @@
+#include "excel/workbook.h"
+
+#include <algorithm>
+#include <set>
+
+#include "excel/number_format.h"
+#include "excel/workbook_view.h"
+#include "excel/worksheet.h"
+
+namespace zamru::excel {
+
+namespace {
+std::string u8(const std::filesystem::path& p) {
+  const auto s = p.u8string();
+  return std::string(s.begin(), s.end());
+}
+
+// The r:id attribute whatever prefix the relationships namespace has.
+std::string relationshipId(const pugi::xml_node& node) {
+  for (auto a : node.attributes()) {
+    const std::string_view n = a.name();
+    if (n.size() > 3 && n.substr(n.size() - 3) == ":id") return a.value();
+  }
+  return {};
+}
+
+const char* const kWorksheetType = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+}  // namespace
+
+Workbook::Workbook(const std::filesystem::path& file) : package_(file) {
+  if (!package_.has("[Content_Types].xml")) throw ExcelError("Excelブック(xlsx)ではありません: " + u8(file));
+  parseXml(contentTypes_, package_.read("[Content_Types].xml"), "[Content_Types].xml");
+  const Relationships root(package_.read("_rels/.rels"), "", "_rels/.rels");
+  workbookPart_ = root.partOfType(rel::kOfficeDocument);
+  if (workbookPart_.empty() || !package_.has(workbookPart_)) throw ExcelError("Excelブック(xlsx)ではありません: " + u8(file));
+  parseXml(workbook_, package_.read(workbookPart_), workbookPart_);
+  workbookRels_ = relationshipsOf(workbookPart_);
+
+  stringsPart_ = workbookRels_.partOfType(rel::kSharedStrings);
+  if (!stringsPart_.empty() && package_.has(stringsPart_)) strings_ = SharedStrings(package_.read(stringsPart_), stringsPart_);
+  const auto stylesPart = workbookRels_.partOfType(rel::kStyles);
+  if (!stylesPart.empty() && package_.has(stylesPart)) dateStyles_ = dateStyles(package_.read(stylesPart), stylesPart);
+
+  const auto wb = workbook_.document_element();
+  const std::string_view d1904 = child(wb, "workbookPr").attribute("date1904").value();
+  date1904_ = d1904 == "1" || d1904 == "true";
+  for (auto s : children(child(wb, "sheets"), "sheet")) {
+    SheetEntry e;
+    e.name = s.attribute("name").value();
+    e.node = s;
+    const auto id = relationshipId(s);
+    for (const auto& r : workbookRels_.all())
+      if (r.id == id) {
+        e.part = resolveTarget(workbookPart_, r.target);
+        e.worksheet = r.type == rel::kWorksheet;
+      }
+    if (e.part.empty()) throw ExcelError("シート「" + e.name + "」の部品がありません: " + u8(file));
+    sheets_.push_back(std::move(e));
+  }
+}
+
+Workbook::~Workbook() = default;
+
+Relationships Workbook::relationshipsOf(const std::string& part) const {
+  const auto rels = relsPartOf(part);
+  if (package_.has(rels)) return Relationships(package_.read(rels), part, rels);
+  return Relationships::empty(part);
+}
+
+void Workbook::storeRelationships(const Relationships& rels) {
+  package_.replace(relsPartOf(rels.sourcePart()), rels.bytes());
+}
+
+std::vector<std::string> Workbook::sheetNames() const {
+  std::vector<std::string> out;
+  for (const auto& e : sheets_) out.push_back(e.name);
+  return out;
+}
+
+Workbook::SheetEntry* Workbook::entry(const std::string& name) {
+  for (auto& e : sheets_)
+    if (e.name == name) return &e;
+  // Excel matches sheet names without regard to ASCII case.
+  auto lower = [](std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  for (auto& e : sheets_)
+    if (lower(e.name) == lower(name)) return &e;
+  return nullptr;
+}
+
+Worksheet& Workbook::load(SheetEntry& e) {
+  if (!e.worksheet) throw ExcelError("シート「" + e.name + "」はワークシートではありません: " + u8(file()));
+  if (!e.loaded) e.loaded = std::make_unique<Worksheet>(*this, e.part, e.name, package_.read(e.part));
+  return *e.loaded;
+}
+
+Worksheet* Workbook::findSheet(const std::string& name) {
+  auto* e = entry(name);
+  return e ? &load(*e) : nullptr;
+}
+
+Worksheet* Workbook::findSheet(int index1) {
+  if (index1 < 1 || index1 > static_cast<int>(sheets_.size())) return nullptr;
+  return &load(sheets_[static_cast<size_t>(index1 - 1)]);
+}
+
+Worksheet& Workbook::sheet(const std::string& name) {
+  if (auto* s = findSheet(name)) return *s;
+  throw ExcelError("シート「" + name + "」がありません: " + u8(file()));
+}
+
+Worksheet& Workbook::sheet(int index1) {
+  if (auto* s = findSheet(index1)) return *s;
+  throw ExcelError(std::to_string(index1) + "番目のシートがありません: " + u8(file()));
+}
+
+int Workbook::sheetPosition(const std::string& name) const {
+  for (size_t i = 0; i < sheets_.size(); ++i)
+    if (sheets_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+std::vector<Worksheet*> Workbook::loadedSheets() {
+  std::vector<Worksheet*> out;
+  for (auto& e : sheets_)
+    if (e.loaded) out.push_back(e.loaded.get());
+  return out;
+}
+
+pugi::xml_node Workbook::definedNames() { return child(workbook_.document_element(), "definedNames"); }
+
+void Workbook::addContentType(const std::string& part, const std::string& type) {
+  auto types = contentTypes_.document_element();
+  const std::string name = "/" + part;
+  for (auto o : children(types, "Override"))
+    if (name == o.attribute("PartName").value()) return;
+  auto o = types.append_child((prefixOf(types) + "Override").c_str());
+  o.append_attribute("PartName") = name.c_str();
+  o.append_attribute("ContentType") = type.c_str();
+  contentTypesChanged_ = true;
+}
+
+void Workbook::removeContentType(const std::string& part) {
+  auto types = contentTypes_.document_element();
+  const std::string name = "/" + part;
+  for (auto o : children(types, "Override"))
+    if (name == o.attribute("PartName").value()) {
+      types.remove_child(o);
+      contentTypesChanged_ = true;
+    }
+}
+
+std::string Workbook::unusedPartName(const std::string& prefix, const std::string& suffix) const {
+  const auto parts = package_.parts();
+  const std::set<std::string> used(parts.begin(), parts.end());
+  for (int n = 1;; ++n) {
+    auto name = prefix + std::to_string(n) + suffix;
+    if (!used.count(name)) return name;
+  }
+}
+
+void Workbook::dropCalcChain() {
+  const auto part = workbookRels_.partOfType(rel::kCalcChain);
+  if (part.empty()) return;
+  workbookRels_.removeType(rel::kCalcChain);
+  relsChanged_ = true;
+  package_.remove(part);
+  removeContentType(part);
+}
+
+void Workbook::stageChanges() {
+  for (auto& e : sheets_)
+    if (e.loaded && e.loaded->changed()) {
+      const Worksheet* ws = e.loaded.get();
+      package_.produceOnSave(e.part, [ws] { return ws->bytes(); });
+    }
+  if (strings_.changed()) {
+    if (stringsPart_.empty()) {
+      stringsPart_ = "xl/sharedStrings.xml";
+      workbookRels_.add(rel::kSharedStrings, stringsPart_);
+      relsChanged_ = true;
+      addContentType(stringsPart_, "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
+    }
+    package_.replace(stringsPart_, strings_.bytes());
+  }
+  if (workbookChanged_) package_.replace(workbookPart_, writeXml(workbook_));
+  if (relsChanged_) storeRelationships(workbookRels_);
+  if (contentTypesChanged_) package_.replace("[Content_Types].xml", writeXml(contentTypes_));
+}
+
+void Workbook::save() { saveAs(file()); }
+
+void Workbook::saveAs(const std::filesystem::path& target) {
+  stageChanges();
+  package_.save(target, deflateLevel_);
+}
+
+}  // namespace zamru::excel

@@ -1,0 +1,183 @@
+#include "excel/worksheet.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#include "excel/drawing.h"
+#include "excel/workbook.h"
+#include "excel/workbook_view.h"
+#include "excel/xml_part.h"
+
+namespace zamru::excel {
+
+namespace {
+constexpr const char* kSheetDataMark = "<!--zamru-sheet-data-->";
+}
+
+Worksheet::Worksheet(Workbook& book, std::string part, std::string name, const std::string& xml)
+    : book_(book), part_(std::move(part)), name_(std::move(name)) {
+  parseXml(doc_, xml, part_);
+  prefix_ = prefixOf(root());
+  auto sheetData = ensureChild("sheetData");
+  data_.parse(sheetData);
+  while (auto c = sheetData.first_child()) sheetData.remove_child(c);
+  sheetData.append_child(pugi::node_comment).set_value("zamru-sheet-data");
+}
+
+Worksheet::~Worksheet() = default;
+
+void Worksheet::touch() { changed_ = true; }
+
+namespace {
+// Children of <worksheet> in the order the schema requires; Excel refuses other orders.
+constexpr const char* kSchemaOrder[] = {
+    "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr",
+    "sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState", "dataConsolidate",
+    "customSheetViews", "mergeCells", "phoneticPr", "conditionalFormatting", "dataValidations",
+    "hyperlinks", "printOptions", "pageMargins", "pageSetup", "headerFooter", "rowBreaks", "colBreaks",
+    "customProperties", "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing",
+    "legacyDrawingHF", "drawingHF", "picture", "oleObjects", "controls", "webPublishItems", "tableParts",
+    "extLst"};
+
+int schemaRank(std::string_view local) {
+  int i = 0;
+  for (const char* n : kSchemaOrder) {
+    if (local == n) return i;
+    ++i;
+  }
+  return -1;
+}
+}  // namespace
+
+pugi::xml_node Worksheet::ensureChild(const char* local) {
+  if (auto existing = child(root(), local)) return existing;
+  const int rank = schemaRank(local);
+  // Insert before the first child that the schema puts after this one.
+  for (auto c : root().children()) {
+    if (c.type() != pugi::node_element) continue;
+    const int r = schemaRank(localName(c));
+    if (r > rank) return root().insert_child_before((prefix_ + local).c_str(), c);
+  }
+  return root().append_child((prefix_ + local).c_str());
+}
+
+std::string Worksheet::bytes() const {
+  const std::string xml = writeXml(doc_);
+  const auto mark = xml.find(kSheetDataMark);
+  std::string out;
+  out.reserve(xml.size() + data_.rows.size() * 64);
+  out.append(xml, 0, mark);
+  data_.write(out, prefix_);
+  out.append(xml, mark + std::char_traits<char>::length(kSheetDataMark));
+  return out;
+}
+
+Cell Worksheet::cell(int row, int col) const {
+  const XCell* c = data_.findCell(row, col);
+  if (!c) return {};
+  switch (c->type) {
+    case ValueType::None: return {};
+    case ValueType::Number: {
+      const double v = std::strtod(data_.pooled(c->value).c_str(), nullptr);
+      if (book_.isDateStyle(c->style)) return Cell::fromDate(book_.date1904() ? v + 1462 : v);
+      return Cell::fromNumber(v);
+    }
+    case ValueType::Shared: return Cell::fromText(book_.sharedStrings().text(c->value));
+    case ValueType::Inline: {
+      pugi::xml_document doc;
+      const std::string xml = "<is>" + data_.pooled(c->value) + "</is>";
+      doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+      std::string text;
+      for (auto n : doc.document_element().children()) {
+        if (localName(n) == "t") text += n.text().get();
+        else if (localName(n) == "r") text += child(n, "t").text().get();
+      }
+      return Cell::fromText(text);
+    }
+    case ValueType::Boolean: return Cell::fromText(data_.pooled(c->value) == "1" ? "True" : "False");
+    case ValueType::FormulaText:
+    case ValueType::Error: return Cell::fromText(data_.pooled(c->value));
+  }
+  return {};
+}
+
+int Worksheet::lastRow() const {
+  for (auto it = data_.rows.rbegin(); it != data_.rows.rend(); ++it)
+    for (const auto& c : it->cells)
+      if (c.type != ValueType::None) return it->r;
+  return 0;
+}
+
+std::uint32_t Worksheet::defaultStyle(int row, int col) const {
+  // A new cell takes the row's format when the row has one, else its column's.
+  if (const auto* r = data_.findRow(row)) {
+    const auto& attrs = data_.pooled(r->attrs);
+    if (attrs.find("customFormat=\"1\"") != std::string::npos || attrs.find("customFormat=\"true\"") != std::string::npos) {
+      const auto s = attrs.find(" s=\"");
+      if (s != std::string::npos) return static_cast<std::uint32_t>(std::atoi(attrs.c_str() + s + 4));
+    }
+  }
+  for (auto c : children(child(root(), "cols"), "col"))
+    if (col >= c.attribute("min").as_int() && col <= c.attribute("max").as_int()) return c.attribute("style").as_uint(0);
+  return 0;
+}
+
+XCell& Worksheet::writableCell(int row, int col) {
+  if (row < 1 || row > kMaxRow || col < 1 || col > kMaxCol)
+    throw ExcelError("シート「" + name_ + "」: セル位置が範囲外です (行 " + std::to_string(row) + ", 列 " + std::to_string(col) + ")");
+  touch();
+  if (const auto* existing = data_.findCell(row, col)) return const_cast<XCell&>(*existing);
+  const auto style = defaultStyle(row, col);
+  auto& c = data_.cellAt(row, col);
+  c.style = style;
+  return c;
+}
+
+void Worksheet::dropValue(XCell& c, int row) {
+  if (c.extra) {
+    auto& e = data_.extra(c.extra);
+    if (e.hasFormula && e.sharedOrArray())
+      throw ExcelError("シート「" + name_ + "」: 共有数式・配列数式のセル " + cellName(row, c.col) + " は書き換えられません");
+    e.hasFormula = false;
+    e.formula.clear();
+    e.formulaAttrs.clear();
+  }
+  c.type = ValueType::None;
+  c.value = 0;
+}
+
+void Worksheet::setText(int row, int col, const std::string& text) {
+  if (text.empty()) return clearValue(row, col);
+  auto& c = writableCell(row, col);
+  dropValue(c, row);
+  c.type = ValueType::Shared;
+  c.value = book_.sharedStrings().indexOf(text);
+  book_.sharedStrings().addReference();
+}
+
+void Worksheet::setNumber(int row, int col, double value) {
+  auto& c = writableCell(row, col);
+  dropValue(c, row);
+  char buf[32];
+  // Shortest text that reads back as the same double.
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  c.type = ValueType::Number;
+  c.value = data_.intern(std::string(buf, res.ptr));
+}
+
+void Worksheet::clearValue(int row, int col) {
+  if (!data_.findCell(row, col)) return;
+  dropValue(writableCell(row, col), row);
+}
+
+void Worksheet::setCell(int row, int col, const Cell& value) {
+  switch (value.kind) {
+    case Cell::Kind::Empty: return clearValue(row, col);
+    case Cell::Kind::Text: return setText(row, col, value.text);
+    case Cell::Kind::Number:
+    case Cell::Kind::Date: return setNumber(row, col, value.number);
+  }
+}
+
+}  // namespace zamru::excel

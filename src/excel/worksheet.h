@@ -1,0 +1,104 @@
+#pragma once
+// One worksheet being edited: rows and cells in the compact model, the rest of the part
+// as XML. Row operations keep everything that hangs on rows in step: merged ranges,
+// page breaks, drawing anchors, conditional formats, validations, defined names and
+// formulas.
+#include <pugixml.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/cell.h"
+#include "excel/cell_ref.h"
+#include "excel/sheet_data.h"
+
+namespace zamru::excel {
+
+class Workbook;
+class Drawing;
+class Worksheet;
+
+// A text box drawn over the sheet, positioned in points from the sheet's top left.
+struct TextBoxSpec {
+  double left = 0, top = 0, width = 0, height = 0;
+  std::string text;  // "\n" starts a new line
+  bool vertical = false;  // East Asian vertical writing, top to bottom, right to left
+  std::string font = "ＭＳ 明朝";  // Latin and East Asian typeface
+  double size = 11;  // points
+  bool autoSize = false;
+  std::string outlineRgb;  // "000000"; empty = no outline
+};
+
+// A block of rows copied from a sheet, ready to be pasted (the engine's clipboard).
+struct RowBlock {
+  int first = 0, count = 0;
+  std::vector<XRow> rows;  // row numbers relative to `first`
+  std::vector<RangeRef> merges;  // relative rows
+  std::vector<int> breaks;  // relative row of the last row of each page
+  std::vector<std::string> anchors;  // drawing anchors inside the block, as XML
+  const Worksheet* source = nullptr;
+};
+
+class Worksheet {
+ public:
+  Worksheet(Workbook& book, std::string part, std::string name, const std::string& xml);
+  ~Worksheet();
+
+  const std::string& name() const { return name_; }
+  const std::string& part() const { return part_; }
+
+  Cell cell(int row, int col) const;
+  int lastRow() const;
+
+  void setText(int row, int col, const std::string& text);
+  void setNumber(int row, int col, double value);
+  // Removes the value (and formula), keeping the cell's format.
+  void clearValue(int row, int col);
+  void setCell(int row, int col, const Cell& value);
+
+  RowBlock copyRows(int first, int last) const;
+  // Pastes the block with its first row at `row`, overwriting what is there.
+  void pasteRows(const RowBlock& block, int row);
+  void deleteRows(int first, int last);
+  void clearRange(const RangeRef& range);
+  void mergeRange(const RangeRef& range);
+  void setRightFooter(const std::string& text);
+  void addTextBox(const TextBoxSpec& box);
+
+  std::vector<RangeRef> merges() const;
+  std::vector<int> rowBreaks() const;  // last rows of pages, ascending
+  std::vector<std::string> textBoxTexts();
+
+  // --- for the workbook ---
+  bool changed() const { return changed_; }
+  std::string bytes() const;
+  // Rows of this sheet were deleted: shift references in a formula that lives on
+  // `formulaSheet` (formulas, names and validations on any sheet point here).
+  void rename(const std::string& name) { name_ = name; }
+  Worksheet* cloneAs(const std::string& part, const std::string& name) const;
+
+ private:
+  void touch();
+  std::uint32_t defaultStyle(int row, int col) const;
+  XCell& writableCell(int row, int col);
+  void dropValue(XCell& c, int row);
+  pugi::xml_node root() const { return doc_.document_element(); }
+  pugi::xml_node ensureChild(const char* local);
+  Drawing* drawing();
+
+  Workbook& book_;
+  std::string part_;
+  std::string name_;
+  pugi::xml_document doc_;
+  std::string prefix_;
+  SheetData data_;
+  bool changed_ = false;
+  std::unique_ptr<Drawing> drawing_;
+  bool drawingLoaded_ = false;
+
+  friend class Workbook;
+};
+
+}  // namespace zamru::excel
