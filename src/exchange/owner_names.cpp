@@ -1,13 +1,13 @@
 #include "exchange/owner_names.h"
 
 #include "data/site.h"
+#include "exchange/blank_trim.h"
+#include "text/co_owner_text.h"
 
 namespace zamru::exchange {
 
 std::string RemoveFirstWideSpace(std::string_view name) {
-  const auto first = name.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  std::string s(name.substr(first, name.find_last_not_of(' ') - first + 1));
+  std::string s = trimBlanks(name);
   static constexpr std::string_view kWideSpace = "\u3000";
   if (const auto at = s.find(kWideSpace); at != std::string::npos) s.erase(at, kWideSpace.size());
   return s;
@@ -23,15 +23,17 @@ OwnerParts ReadOwnerParts(const Site& site, int landRow, bool removeWideSpace) {
   if (group < 1 || group > site.coOwnerGroupCount || group > site.coOwnerGroups.count()) return owner;
   const CoOwnerGroup& rows = site.coOwnerGroups[group];
   owner.coOwned = true;
+  owner.group = group;
+  owner.firstRow = rows.first;
+  owner.lastRow = rows.last;
   owner.share = site.coOwners(rows.first, 3).asText();
   for (int r = rows.first + 1; r <= rows.last; ++r)
     owner.others.push_back({RemoveFirstWideSpace(site.coOwners(r, 5).asText()), site.coOwners(r, 3).asText()});
   return owner;
 }
 
-std::string OthersCountSuffix(const OwnerParts& owner) {
-  if (owner.others.empty()) return {};
-  return " 外" + std::to_string(owner.others.size()) + "名";
+std::string NameWithOthersCount(const OwnerParts& owner) {
+  return text::othersSuffix(owner.name, owner.group, owner.firstRow, owner.lastRow);
 }
 
 }  // namespace zamru::exchange

@@ -23,13 +23,16 @@ struct CoOwnerName {
 struct OwnerParts {
   std::string name;  // Land column 32, without its first full-width space when asked
   bool coOwned = false;  // the parcel belongs to a co-ownership group
+  int group = 0;         // its number, 0 for a sole owner
+  int firstRow = 0;      // the group's rows in the co-owner table
+  int lastRow = 0;
   std::string share;     // share of the group's first row (the owner of record)
   std::vector<CoOwnerName> others;  // the group's further rows, in order
 };
 
 OwnerParts ReadOwnerParts(const Site& site, int landRow, bool removeWideSpace);
 
-// " 外" k "名" for a group with k further co-owners, empty for none.
-std::string OthersCountSuffix(const OwnerParts& owner);
+// The name followed by " 外" k "名" for a group with k further co-owners.
+std::string NameWithOthersCount(const OwnerParts& owner);
 
 }  // namespace zamru::exchange

@@ -31,7 +31,7 @@ std::string safeInString(std::string s) {
 
 AttributeText BuildOwnerText(const Site& site, int r, const OwnerOptions& options) {
   const OwnerParts owner = ReadOwnerParts(site, r, options.removeWideSpace);
-  if (!options.coOwners) return {owner.name + OthersCountSuffix(owner), false};
+  if (!options.coOwners) return {NameWithOthersCount(owner), false};
   AttributeText out{owner.name, owner.coOwned};
   if (!owner.coOwned) return out;
   if (options.shares) out.text += owner.share;
