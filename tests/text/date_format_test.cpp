@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "text/date_format.h"
+#include "text/japanese_calendar.h"
+#include "text/serial_date.h"
+
+using namespace zamru;
+using namespace zamru::text;
+
+namespace {
+double at(int y, int m, int d, int h = 0, int n = 0) { return serialFromDate(y, m, d) + serialFromTime(h, n, 0); }
+}  // namespace
+
+TEST(FormatDate, EraBoundariesAndDocumentCodes) {
+  struct Case { double serial; const char* pattern; const char* expected; };
+  const Case cases[] = {
+      {at(2024, 5, 1), "ggge年m月d日", "令和6年5月1日"},
+      {at(2019, 4, 30), "ggge年m月d日", "平成31年4月30日"},
+      {at(2019, 5, 1), "ggge年m月d日", "令和1年5月1日"},
+      {at(1989, 1, 7), "ggge年m月d日", "昭和64年1月7日"},
+      {at(1989, 1, 8), "ggge年m月d日", "平成1年1月8日"},
+      {at(1926, 12, 24), "ggge年m月d日", "大正15年12月24日"},
+      {at(1926, 12, 25), "ggge年m月d日", "昭和1年12月25日"},
+      {at(1912, 7, 29), "ggge年m月d日", "明治45年7月29日"},
+      {at(1912, 7, 30), "ggge年m月d日", "大正1年7月30日"},
+      {at(2024, 5, 1), "ggge年m月d日(aaa)", "令和6年5月1日(水)"},
+      {at(2024, 5, 5), "aaaa", "日曜日"},
+      {at(2024, 5, 4), "aaa", "土"},
+      {at(2024, 5, 1), "gee.mm.dd", "R06.05.01"},
+      {at(2024, 5, 1), "gg", "令"},
+      {at(2024, 5, 1, 9, 30), "AMPM h時nn分", "午前 9時30分"},
+      {at(2024, 5, 1, 13, 5), "AMPM h時nn分", "午後 1時05分"},
+      {at(2024, 5, 1, 0, 15), "AMPM h時nn分", "午前 12時15分"},
+      {at(2024, 5, 1, 12, 0), "AMPM h時nn分", "午後 12時00分"},
+      {at(2024, 12, 9, 9, 5), "m/d", "12/9"},
+      {at(2024, 12, 9, 9, 5), "h:nn", "9:05"},
+      {at(2024, 12, 9, 9, 5), "hh:nn", "09:05"},
+      {at(2024, 12, 9, 9, 5), "h:mm", "9:05"},
+      {at(2024, 1, 9), "yymmdd", "240109"},
+      {at(2024, 12, 9), "m月d日", "12月9日"},
+      {at(2024, 2, 1), "yyyy\"年\"y", "2024年32"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatDate(c.serial, c.pattern), c.expected) << c.pattern;
+}
+
+TEST(FormatDate, CodesNoDocumentUsesAreRefused) {
+  for (const char* pattern : {"mmm", "ddd", "a", "hhh"})
+    EXPECT_THROW(formatDate(45000, pattern), std::invalid_argument) << pattern;
+}
+
+TEST(JapaneseCalendar, ModernErasStartWhereTheLawSays) {
+  const auto& eras = modernEras();
+  ASSERT_GE(eras.size(), 5u);
+  const std::tuple<const char*, const char*, int, int, int> expected[] = {
+      {"明治", "M", 1868, 9, 8},   {"大正", "T", 1912, 7, 30}, {"昭和", "S", 1926, 12, 25},
+      {"平成", "H", 1989, 1, 8},   {"令和", "R", 2019, 5, 1},
+  };
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const auto& [name, letter, y, m, d] = expected[i];
+    EXPECT_EQ(eras[i].name, name);
+    EXPECT_EQ(eras[i].letter, letter);
+    EXPECT_EQ(std::tie(eras[i].startYear, eras[i].startMonth, eras[i].startDay), std::tie(y, m, d)) << name;
+  }
+}
+
+TEST(EraDate, ConvertsDatesAndDateTextLeavesTheRest) {
+  EXPECT_EQ(eraDate(Cell::fromDate(at(2024, 5, 1))), Cell::fromText("令和6年5月1日"));
+  EXPECT_EQ(eraDate(Cell::fromText("2019/4/30")), Cell::fromText("平成31年4月30日"));
+  EXPECT_EQ(eraDate(Cell::fromText("R1.5.1")), Cell::fromText("令和1年5月1日"));
+  const Cell unchanged[] = {Cell::fromText("未定"), Cell::fromText("2024/2/30"), Cell::fromNumber(45000),
+                            Cell{}, Cell::fromText("9:30"), Cell::fromDate(serialFromTime(9, 30, 0))};
+  for (const auto& c : unchanged) EXPECT_EQ(eraDate(c), c) << c.asText();
+}
