@@ -45,7 +45,10 @@ Form1::Form1(QString programFolder, QWidget* parent)
 void Form1::checkForNewVersion() {
   if (running_) return;
   running_ = true;
-  setEnabled(false);
+  // The controls, not the window: the message boxes of the run belong to the window.
+  for (QWidget* control : {static_cast<QWidget*>(command1_), static_cast<QWidget*>(check1_),
+                           static_cast<QWidget*>(command3_)})
+    control->setEnabled(false);
   host_.setBusy(true);
   QUrl base;
   QString error;
