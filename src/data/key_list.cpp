@@ -1,10 +1,10 @@
 #include "data/key_list.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "data/cell.h"
+#include "text/round_area.h"
 #include "text/vbstring.h"
 
 namespace zamru {
@@ -58,18 +58,7 @@ CommaParts SplitCommaList(std::string_view text) {
   return out;
 }
 
-double RoundArea(double value, int decimals, int mode) {
-  double offset = 0;
-  switch (mode) {
-    case 0: offset = 0.0000000001; break;
-    case 1: offset = 0.5000000001; break;
-    case 2: offset = 0.9000000001; break;
-    default: break;
-  }
-  const double scale = std::pow(10.0, decimals);
-  const double sign = value >= 0 ? 1 : -1;
-  return sign * std::floor(std::fabs(value) * scale + offset) / scale;
-}
+double RoundArea(double value, int decimals, int mode) { return text::roundArea(value, decimals, mode); }
 
 std::string MakeKeyEntry(std::string_view key, int width, int record) {
   return text::field(key, width) + text::zeroPad(record, 4);

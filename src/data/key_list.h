@@ -37,9 +37,8 @@ struct CommaParts {
 };
 CommaParts SplitCommaList(std::string_view text);
 
-// s * Int(|value| * 10^d + offset) / 10^d: mode 0 cuts off, 1 rounds halves up, 2 raises
-// to the next unit unless the excess is below a tenth of it; any other mode cuts without
-// the tiny offset that absorbs binary representation errors.
+// The area rounding of text/round_area.h under its old name, for the key lists' callers:
+// mode 0 cuts off, 1 rounds halves up, 2 raises to the next unit.
 double RoundArea(double value, int decimals, int mode);
 
 // A key as the lists hold it: the text left-justified in `width` characters (padded with
