@@ -1,14 +1,14 @@
 #pragma once
-// Files are replaced whole or not at all: the new content goes to a temporary file in
-// the target's folder, is flushed to disk and then renamed over the target, so that a
-// crash or a full disk never leaves half a file behind.
+// Files replaced whole or not at all (the temporary file and rename of
+// text::writeFileAtomically) for callers that report failures as a message instead of an
+// exception, and whole-file reading with a Japanese reason.
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace zamru {
 
-// Permissions of a file that did not exist before; a replaced file keeps its own.
+// Permissions of a target that did not exist before; a replaced file keeps its own.
 inline constexpr auto kNewFilePermissions =
     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
     std::filesystem::perms::group_read | std::filesystem::perms::others_read;
