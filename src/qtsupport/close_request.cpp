@@ -9,15 +9,16 @@ namespace zamru::qt {
 
 namespace {
 const QByteArray kRequest = QByteArrayLiteral("close\n");
-const QByteArray kAnswer = QByteArrayLiteral("closed\n");
+const QByteArray kClosed = QByteArrayLiteral("closed\n");
+const QByteArray kRefused = QByteArrayLiteral("refused\n");
 }  // namespace
 
 QString closeRequestSocketName(const QString& windowTitle) {
   return windowTitle + QLatin1Char('-') + perUserSuffix();
 }
 
-CloseRequestServer::CloseRequestServer(const QString& windowTitle, QObject* parent)
-    : QObject(parent), name_(closeRequestSocketName(windowTitle)) {
+CloseRequestServer::CloseRequestServer(const QString& windowTitle, std::function<bool()> handler, QObject* parent)
+    : QObject(parent), name_(closeRequestSocketName(windowTitle)), handler_(std::move(handler)) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &CloseRequestServer::acceptConnection);
 }
@@ -37,11 +38,12 @@ void CloseRequestServer::acceptConnection() {
         socket->disconnectFromServer();
         return;
       }
-      // The handlers may delete this server (the window closes); keep what we need.
+      // The handler may end up deleting this server; only the socket is used afterwards.
       QPointer<QLocalSocket> guard(socket);
-      emit closeRequested();
+      const auto handler = handler_;
+      const bool closing = handler();
       if (!guard) return;
-      guard->write(kAnswer);
+      guard->write(closing ? kClosed : kRefused);
       guard->flush();
       guard->waitForBytesWritten(1000);
       guard->disconnectFromServer();
@@ -60,7 +62,7 @@ bool sendCloseRequest(const QString& windowTitle, int timeoutMs) {
     if (!socket.waitForReadyRead(timeoutMs)) return false;
     answer += socket.readAll();
   }
-  return answer.startsWith(kAnswer);
+  return answer.startsWith(kClosed);
 }
 
 }  // namespace zamru::qt

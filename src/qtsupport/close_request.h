@@ -6,12 +6,14 @@
 // that only the same user may open. Its name is the window title, a hyphen and the user
 // suffix of perUserSuffix(): for zamru "Zamru2-u<uid>", e.g. "Zamru2-u1000".
 //
-// Exchange: the client writes the line "close\n"; the server runs its close handlers
-// synchronously, then answers "closed\n" and drops the connection. So when
-// sendCloseRequest() returns true the settings have been written.
+// Exchange: the client writes the line "close\n"; the server runs its handler
+// synchronously, then answers "closed\n" (or "refused\n" when the program stays open) and
+// drops the connection. So when sendCloseRequest() returns true the settings have been
+// written and the program is ending.
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace zamru::qt {
 
@@ -21,7 +23,8 @@ QString closeRequestSocketName(const QString& windowTitle);
 class CloseRequestServer : public QObject {
   Q_OBJECT
  public:
-  explicit CloseRequestServer(const QString& windowTitle, QObject* parent = nullptr);
+  // handler runs the program's shutdown and says whether it is ending.
+  CloseRequestServer(const QString& windowTitle, std::function<bool()> handler, QObject* parent = nullptr);
   // Starts listening; false when the socket cannot be created (errorString() says why).
   // A socket file left behind by a crashed run is removed first, so call this only after
   // the single-instance guard has been acquired.
@@ -29,13 +32,10 @@ class CloseRequestServer : public QObject {
   QString errorString() const { return server_.errorString(); }
   QString socketName() const { return name_; }
 
- signals:
-  // Connect with a direct connection: the answer goes out only after the handlers ran.
-  void closeRequested();
-
  private:
   void acceptConnection();
   QString name_;
+  std::function<bool()> handler_;
   QLocalServer server_;
 };
 

@@ -42,16 +42,4 @@ class QtHost : public Host {
   int busyDepth_ = 0;
 };
 
-// Runs a piece of work with the hourglass and always restores the pointer.
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.setBusy(true); }
-  ~BusyCursor() { host_.setBusy(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};
-
 }  // namespace zamru::qt

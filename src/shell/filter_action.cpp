@@ -1,0 +1,38 @@
+// BOTAN6 "抽出実行", the witness dates of TICMB and Command1, the system dialog.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "data/busy_pointer.h"
+#include "data/filter.h"
+#include "shell/main_window.h"
+#include "shell/system_dialog.h"
+
+namespace zamru::shell {
+
+void MainWindow::applyFilter() {
+  {
+    BusyPointer busy(host_);
+    // The filter reports its own refusals (no data, more than five values).
+    if (!ApplyExtractionFilter(site_, Text1->text().toStdString(), items_, host_)) return;
+  }
+  Label3->setText(QString::fromUtf8(site_.filterLabel()));
+  refillWitnessDates();
+}
+
+void MainWindow::refillWitnessDates() {
+  // A site without witness dates leaves the previous list in place.
+  if (site_.witnessDates.empty()) return;
+  TICMB->clear();
+  for (const std::string& date : site_.witnessDates) TICMB->addItem(QString::fromStdString(date));
+  // Nothing is chosen until the user picks a date, so the letters cannot go out with a
+  // date nobody looked at.
+  TICMB->setCurrentIndex(-1);
+}
+
+void MainWindow::openSystemDialog() {
+  SystemDialog dialog(items_, programFolder_, services_.launch, this);
+  dialog.exec();
+}
+
+}  // namespace zamru::shell

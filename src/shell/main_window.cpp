@@ -1,0 +1,202 @@
+#include "shell/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "data/site.h"
+#include "shell/check_value.h"
+#include "settings/settings_items.h"
+
+namespace zamru::shell {
+
+namespace {
+
+constexpr const char* kLoadCaption = "先ずこのボタンを押して入力データをセットします。";
+constexpr const char* kNoInputLabel = "入力データがセットされてません。";
+
+template <class W>
+W* named(W* widget, const QString& name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+QPushButton* button(const char* name, const QString& caption) {
+  return named(new QPushButton(caption), QString::fromLatin1(name));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsItems& items, Site& site, std::filesystem::path programFolder, WindowServices services,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      items_(items),
+      site_(site),
+      programFolder_(std::move(programFolder)),
+      services_(std::move(services)),
+      host_(this, services_.presenter) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromLatin1(kMainWindowTitle));
+  buildControls();
+  connectControls();
+  host_.setPanels(SBar1Panels);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+  auto* central = new QWidget;
+  auto* column = new QVBoxLayout(central);
+
+  // Loading: the big button and the path of what was loaded.
+  auto* top = new QGridLayout;
+  BOTAN1 = button("BOTAN1", QString::fromUtf8(kLoadCaption));
+  BOTAN1->setMinimumHeight(40);
+  top->addWidget(BOTAN1, 0, 0);
+  auto* frame1 = named(new QGroupBox(QStringLiteral("infileの種別")), QStringLiteral("Frame1"));
+  auto* frameRow = new QHBoxLayout(frame1);
+  OptB1[0] = named(new QRadioButton(QStringLiteral("通常ﾃﾞｰﾀ")), QStringLiteral("OptB1_0"));
+  OptB1[1] = named(new QRadioButton(QStringLiteral("Kobrel")), QStringLiteral("OptB1_1"));
+  frameRow->addWidget(OptB1[0]);
+  frameRow->addWidget(OptB1[1]);
+  OptB1[0]->setChecked(true);
+  top->addWidget(frame1, 0, 1, 2, 1);
+  Label1 = named(new QLabel(QString::fromUtf8(kNoInputLabel)), QStringLiteral("Label1"));
+  Label1->setFrameShape(QFrame::StyledPanel);
+  Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  top->addWidget(Label1, 1, 0);
+  top->setColumnStretch(0, 1);
+  column->addLayout(top);
+
+  // The extraction filter and the condition files.
+  auto* filterRow = new QHBoxLayout;
+  Text1 = named(new QLineEdit, QStringLiteral("Text1"));
+  Text1->setToolTip(QStringLiteral("カンマで区切って文字列を羅列（最大5個まで）"));
+  Text1->setPlaceholderText(Text1->toolTip());
+  BOTAN6 = button("BOTAN6", QStringLiteral("抽出実行"));
+  Label3 = named(new QLabel(QString::fromUtf8(Site::kFilterOffLabel)), QStringLiteral("Label3"));
+  BOTAN4 = button("BOTAN4", QStringLiteral("詳細保存"));
+  BOTAN5 = button("BOTAN5", QStringLiteral("詳細呼出"));
+  filterRow->addWidget(Text1, 1);
+  filterRow->addWidget(BOTAN6);
+  filterRow->addWidget(Label3);
+  filterRow->addSpacing(12);
+  filterRow->addWidget(BOTAN4);
+  filterRow->addWidget(BOTAN5);
+  column->addLayout(filterRow);
+
+  // Target municipality, CSV, system dialog and the end button.
+  auto* toolRow = new QHBoxLayout;
+  Label9 = named(new QLabel(QStringLiteral("対象市町村")), QStringLiteral("Label9"));
+  Text2 = named(new QLineEdit, QStringLiteral("Text2"));
+  Label9->setBuddy(Text2);
+  BOTAN7 = button("BOTAN7", QStringLiteral("CSV出力"));
+  Command1 = button("Command1", QString());
+  Command1->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+  Command1->setToolTip(QStringLiteral("System"));
+  BOTAN3 = button("BOTAN3", QStringLiteral("終　了"));
+  toolRow->addWidget(Label9);
+  toolRow->addWidget(Text2, 1);
+  toolRow->addSpacing(12);
+  toolRow->addWidget(BOTAN7);
+  toolRow->addWidget(Command1);
+  toolRow->addWidget(BOTAN3);
+  column->addLayout(toolRow);
+
+  SSTab1 = named(new QTabWidget, QStringLiteral("SSTab1"));
+  SSTab1->addTab(buildCommonTab(), QStringLiteral("共通"));
+  SSTab1->addTab(buildMinistryTab(), QStringLiteral("国交省"));
+  SSTab1->addTab(buildPrefectureTab(), QStringLiteral("県"));
+  SSTab1->addTab(buildOtherTab(), QStringLiteral("その他"));
+  SSTab1->addTab(buildCadastralTab(), QStringLiteral("地籍"));
+  column->addWidget(SSTab1, 1);
+
+  Label2 = named(new QLabel, QStringLiteral("Label2"));
+  Label2->setAlignment(Qt::AlignRight);
+  column->addWidget(Label2);
+  setCentralWidget(central);
+
+  statusBar()->setObjectName(QStringLiteral("SBar1"));
+  statusBar()->setSizeGripEnabled(false);
+  const int stretch[3] = {3, 2, 2};
+  for (int i = 0; i < 3; ++i) {
+    SBar1Panels[i] = named(new QLabel, QStringLiteral("SBar1_%1").arg(i + 1));
+    SBar1Panels[i]->setFrameShape(QFrame::Panel);
+    SBar1Panels[i]->setFrameShadow(QFrame::Sunken);
+    statusBar()->addWidget(SBar1Panels[i], stretch[i]);
+  }
+}
+
+void MainWindow::connectControls() {
+  connect(BOTAN1, &QPushButton::clicked, this, &MainWindow::loadInputData);
+  connect(BOTAN6, &QPushButton::clicked, this, &MainWindow::applyFilter);
+  connect(BOTAN4, &QPushButton::clicked, this, &MainWindow::saveConditions);
+  connect(BOTAN5, &QPushButton::clicked, this, &MainWindow::loadConditions);
+  connect(Command1, &QPushButton::clicked, this, &MainWindow::openSystemDialog);
+  connect(BOTAN3, &QPushButton::clicked, this, &MainWindow::close);
+
+  connect(Cmd1, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd1); });
+  connect(Cmd2, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd2); });
+  connect(Cmd3, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd3); });
+  connect(Cmd4, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd4); });
+  connect(Cmnd5, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmnd5); });
+
+  auto clears = [this](QPushButton* clear, std::vector<QCheckBox*> boxes, bool tick) {
+    connect(clear, &QPushButton::clicked, this, [boxes, tick] {
+      for (QCheckBox* box : boxes) box->setChecked(tick);
+    });
+  };
+  clears(Command5, {Chk1, Chk5, Chk6, Chk61}, false);
+  clears(Command9, {Chk2k.begin(), Chk2k.end()}, false);
+  clears(Command10, {chk2, Chk3, Chk4, Chk8}, false);
+  clears(Command11, {Chk7, Chk9, Chk10, Chk11, Chk12}, false);
+  // "全選択" leaves 法14条調査 (the last box) alone; "全解除" clears it too.
+  clears(Command2, {Chktsk.begin(), Chktsk.end() - 1}, true);
+  clears(Command3, {Chktsk.begin(), Chktsk.end()}, false);
+
+  // 旧書式 is kept at once, not only at shutdown.
+  connect(Check2, &QCheckBox::clicked, this, [this] { items_.setNumber(119, checkValue(Check2)); });
+}
+
+void MainWindow::runOutput(OutputButton button) {
+  const DocumentChoices choices = documentChoices();
+  const OutputPlan plan = planOutput(button, site_.hasData(), choices);
+  if (plan.refusal) {
+    host_.message(MessageIcon::Warning, kCheckTitle, *plan.refusal);
+    return;
+  }
+  // Each generator runs to its end (or its own error report) before the next starts.
+  for (OutputJob job : plan.jobs) {
+    const auto generator = generators_.find(job);
+    if (generator != generators_.end() && generator->second) generator->second(choices);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (shuttingDown_) {
+    event->accept();
+    return;
+  }
+  storeIntoSettings();
+  if (onShutdown && !onShutdown()) {
+    event->ignore();
+    return;
+  }
+  shuttingDown_ = true;
+  event->accept();
+}
+
+QString MainWindow::chooseFile(qt::FileDialogRequest request) { return services_.chooseFile(this, request); }
+
+}  // namespace zamru::shell

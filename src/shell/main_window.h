@@ -1,0 +1,110 @@
+#pragma once
+// Form1, the main window "Zamru2": loading, the extraction filter, condition files and the
+// five tabs of documents. It holds no data of its own beyond control states: the site and
+// the settings items belong to the session that created it.
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+
+#include "shell/output_checks.h"
+#include "shell/window_services.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace zamru {
+class SettingsItems;
+struct Site;
+}  // namespace zamru
+
+namespace zamru::shell {
+
+inline constexpr const char* kMainWindowTitle = "Zamru2";
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow(SettingsItems& items, Site& site, std::filesystem::path programFolder, WindowServices services,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Start-up: the controls, Label2, Label7 and Label8 from the items.
+  void restoreFromSettings();
+  // Shutdown: the controls' state into their items.
+  void storeIntoSettings();
+  DocumentChoices documentChoices() const;
+  GeneratorTable& generators() { return generators_; }
+  Host& host() { return host_; }
+
+  // What the shutdown does after storing the controls (save the file); returns false to
+  // keep the window open. Set by the session.
+  std::function<bool()> onShutdown;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildControls();
+  QWidget* buildCommonTab();
+  QWidget* buildMinistryTab();
+  QWidget* buildPrefectureTab();
+  QWidget* buildOtherTab();
+  QWidget* buildCadastralTab();
+  void connectControls();
+
+  void runOutput(OutputButton button);
+  void loadInputData();      // BOTAN1
+  void applyFilter();        // BOTAN6
+  void saveConditions();     // BOTAN4
+  void loadConditions();     // BOTAN5
+  void openSystemDialog();   // Command1
+  void refillWitnessDates();
+  // OptB1 and Chk1 to Chk9 from items 18 and 20 to 28 (start-up and condition files).
+  void restoreConditionControls();
+  void setChk1to9(const std::array<int, 9>& values);
+  std::array<int, 9> chk1to9() const;
+  QString chooseFile(qt::FileDialogRequest request);
+
+  SettingsItems& items_;
+  Site& site_;
+  std::filesystem::path programFolder_;
+  WindowServices services_;
+  qt::QtHost host_;
+  GeneratorTable generators_;
+  bool shuttingDown_ = false;
+
+ public:
+  // The controls under their given names (also their objectNames), for the tabs' builders.
+  QPushButton *BOTAN1{}, *BOTAN3{}, *BOTAN4{}, *BOTAN5{}, *BOTAN6{}, *BOTAN7{}, *Command1{};
+  QLabel *Label1{}, *Label2{}, *Label3{}, *Label7{}, *Label8{}, *Label9{};
+  std::array<QRadioButton*, 2> OptB1{};
+  QLineEdit *Text1{}, *Text2{};
+  std::array<QLabel*, 3> SBar1Panels{};
+  QTabWidget* SSTab1{};
+  // 共通
+  QCheckBox *Chk1{}, *Chk5{}, *Chk6{}, *Chk61{};
+  QPushButton *Cmd1{}, *Cmd11{}, *Cmd12{}, *Command5{};
+  // 国交省
+  std::array<QCheckBox*, 9> Chk2k{};
+  QComboBox *Cmb1{}, *Cmb2{};
+  QPushButton *Cmd2{}, *Cmd21{}, *Command9{};
+  // 県
+  QCheckBox *chk2{}, *Chk3{}, *Chk4{}, *Chk8{};
+  QPushButton *Cmd3{}, *Cmd31{}, *Cmd32{}, *Cmd33{}, *Cmd34{}, *Command10{};
+  // その他
+  QCheckBox *Chk7{}, *Chk9{}, *Chk10{}, *Chk11{}, *Chk12{}, *Check2{};
+  QComboBox* TICMB{};
+  QPushButton *Cmd4{}, *Cmd41{}, *Command4{}, *Command6{}, *Command7{}, *Command8{}, *Command11{};
+  // 地籍
+  std::array<QCheckBox*, 13> Chktsk{};
+  QCheckBox *Check3{}, *Check4{}, *ChkFDU{};
+  QPushButton *Cmnd5{}, *Cmd51{}, *Command2{}, *Command3{};
+};
+
+}  // namespace zamru::shell

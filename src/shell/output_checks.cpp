@@ -1,0 +1,63 @@
+#include "shell/output_checks.h"
+
+#include <algorithm>
+
+namespace zamru::shell {
+
+namespace {
+
+OutputPlan refuse(const char* text) { return OutputPlan{std::string(text), {}}; }
+
+OutputPlan planMinistry(const DocumentChoices& c) {
+  const auto& k = c.chk2k;
+  if (std::none_of(k.begin(), k.end(), [](bool b) { return b; })) return refuse(kNothingTickedMessage);
+  OutputPlan plan;
+  if (k[0] || k[2]) plan.jobs.push_back(OutputJob::MinistrySurveyTables);
+  if (k[1] || k[6]) plan.jobs.push_back(OutputJob::MinistryLandRecord);
+  if (k[3]) plan.jobs.push_back(OutputJob::MinistrySecondSet);
+  if (k[4]) plan.jobs.push_back(OutputJob::MinistryWitnessRoll);
+  if (k[5]) plan.jobs.push_back(OutputJob::MinistryOwnerList);
+  if (k[7]) plan.jobs.push_back(OutputJob::MinistryPersonalRecord);
+  if (k[8] && c.cmb2 == 0) plan.jobs.push_back(OutputJob::RegionalBureauTables);
+  if (k[8] && (c.cmb2 == 1 || c.cmb2 == 2)) plan.jobs.push_back(OutputJob::PrefectureSpecTables);
+  return plan;
+}
+
+OutputPlan planWitness(const DocumentChoices& c) {
+  if (c.chk7 && c.witnessDate.empty()) return refuse(kNoWitnessDateMessage);
+  OutputPlan plan;
+  if (c.chk7) plan.jobs.push_back(OutputJob::WitnessRequestLetters);
+  if (c.chk9) plan.jobs.push_back(OutputJob::ConsentList);
+  if (c.chk10) plan.jobs.push_back(OutputJob::ConfirmationLetters);
+  if (c.chk11 || c.chk12) plan.jobs.push_back(OutputJob::RightsHolderDocuments);
+  return plan;
+}
+
+OutputPlan planCadastral(const DocumentChoices& c) {
+  const bool anySheet = std::any_of(c.chktsk.begin(), c.chktsk.begin() + 12, [](bool b) { return b; });
+  if (!anySheet && !c.chktsk[12]) return refuse(kNothingTickedMessage);
+  OutputPlan plan;
+  if (anySheet) plan.jobs.push_back(OutputJob::CadastralBatch);
+  if (c.chktsk[12]) plan.jobs.push_back(OutputJob::Article14Survey);
+  return plan;
+}
+
+}  // namespace
+
+OutputPlan planOutput(OutputButton button, bool hasData, const DocumentChoices& c) {
+  if (!hasData) return refuse(kNoDataMessage);
+  switch (button) {
+    case OutputButton::Cmd1:
+      if (!(c.chk1 || c.chk5 || c.chk6 || c.chk61)) return refuse(kNothingTickedMessage);
+      return OutputPlan{std::nullopt, {OutputJob::CommonEdition}};
+    case OutputButton::Cmd2: return planMinistry(c);
+    case OutputButton::Cmd3:
+      if (!(c.chk2 || c.chk3 || c.chk4 || c.chk8)) return refuse(kNothingTickedMessage);
+      return OutputPlan{std::nullopt, {OutputJob::PrefectureEdition}};
+    case OutputButton::Cmd4: return planWitness(c);
+    case OutputButton::Cmnd5: return planCadastral(c);
+  }
+  return {};
+}
+
+}  // namespace zamru::shell

@@ -1,0 +1,73 @@
+#pragma once
+// What an "EXCEL" button does with the boxes ticked on its tab: the message that refuses
+// the request, or the generators to run in order. Kept apart from the widgets so that the
+// order rules can be read (and tested) in one place.
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zamru::shell {
+
+// The window state the documents read, as plain values (built by the window).
+struct DocumentChoices {
+  // 共通: Chk1, Chk5, Chk6, Chk61.
+  bool chk1 = false, chk5 = false, chk6 = false, chk61 = false;
+  // 国交省: Chk2k(0..8) and the list indexes of Cmb1, Cmb2 (-1 = none selected).
+  std::array<bool, 9> chk2k{};
+  int cmb1 = -1, cmb2 = -1;
+  // 県: chk2, Chk3, Chk4, Chk8.
+  bool chk2 = false, chk3 = false, chk4 = false, chk8 = false;
+  // その他: Chk7, Chk9 to Chk12, Check2 (旧書式) and the witness date shown in TICMB.
+  bool chk7 = false, chk9 = false, chk10 = false, chk11 = false, chk12 = false, check2 = false;
+  std::string witnessDate;
+  // 地籍: Chktsk(0..12), Check3 (境界), Check4 (入力順), ChkFDU (不動産番号).
+  std::array<bool, 13> chktsk{};
+  bool check3 = false, check4 = false, chkFDU = false;
+  // Text2, the target municipality.
+  std::string municipality;
+};
+
+enum class OutputButton { Cmd1, Cmd2, Cmd3, Cmd4, Cmnd5 };
+
+// One generator run; the common, prefecture and cadastral batches each produce all their
+// ticked documents in one run.
+enum class OutputJob {
+  CommonEdition,
+  MinistrySurveyTables,    // Chk2k(0) or (2)
+  MinistryLandRecord,      // Chk2k(1) or (6)
+  MinistrySecondSet,       // Chk2k(3)
+  MinistryWitnessRoll,     // Chk2k(4)
+  MinistryOwnerList,       // Chk2k(5)
+  MinistryPersonalRecord,  // Chk2k(7)
+  RegionalBureauTables,    // Chk2k(8) with Cmb2 at 0
+  PrefectureSpecTables,    // Chk2k(8) with Cmb2 at 1 or 2
+  PrefectureEdition,
+  WitnessRequestLetters,   // Chk7
+  ConsentList,             // Chk9
+  ConfirmationLetters,     // Chk10
+  RightsHolderDocuments,   // Chk11 or Chk12
+  CadastralBatch,          // any of Chktsk(0..11)
+  Article14Survey,         // Chktsk(12)
+};
+
+inline constexpr const char* kNoDataMessage = "データがありません。入力呼出しを行なって下さい。";
+inline constexpr const char* kNothingTickedMessage = "どれか１つ以上の調書を選択して下さい。";
+inline constexpr const char* kNoWitnessDateMessage = "立会依頼書の出力では、必ず立会日を指定して下さい。";
+inline constexpr const char* kCheckTitle = "確認";
+
+struct OutputPlan {
+  std::optional<std::string> refusal;  // shown with title "確認" and the warning icon
+  std::vector<OutputJob> jobs;         // run in this order when there is no refusal
+};
+
+OutputPlan planOutput(OutputButton button, bool hasData, const DocumentChoices& choices);
+
+// The generator behind each job. A job without an entry is skipped, so each document
+// family joins by adding its line where the window is set up.
+using Generator = std::function<void(const DocumentChoices&)>;
+using GeneratorTable = std::map<OutputJob, Generator>;
+
+}  // namespace zamru::shell

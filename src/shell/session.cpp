@@ -1,0 +1,52 @@
+#include "shell/session.h"
+
+#include "qtsupport/close_request.h"
+#include "qtsupport/single_instance.h"
+
+namespace zamru::shell {
+
+Session::Session(SessionOptions options) : options_(std::move(options)) {}
+
+Session::~Session() {
+  // The server's handler refers to the window: stop listening first.
+  closeServer_.reset();
+  window_.reset();
+}
+
+std::unique_ptr<Session> Session::start(SessionOptions options) {
+  auto guard = std::make_unique<qt::SingleInstanceGuard>(options.instanceName);
+  if (!guard->tryAcquire()) {
+    options.services.presenter(nullptr, MessageIcon::Error, QString::fromUtf8(kAlreadyRunningTitle),
+                               QString::fromUtf8(kAlreadyRunningMessage), MessageButtons::Ok);
+    return nullptr;
+  }
+  std::unique_ptr<Session> session(new Session(std::move(options)));
+  Session& s = *session;
+  s.guard_ = std::move(guard);
+  s.startup_ = readStartupSettings(s.options_.programFolder, s.items_);
+  // Site holds the full tables; it lives on the heap, not on the stack of main().
+  s.site_ = std::make_unique<Site>();
+  s.window_ = std::make_unique<MainWindow>(s.items_, *s.site_, s.options_.programFolder, s.options_.services);
+  s.window_->setWindowTitle(s.options_.windowTitle);
+  s.window_->restoreFromSettings();
+  s.window_->onShutdown = [&s] { return s.shutdown(); };
+  if (!s.startup_.notice.empty())
+    s.window_->host().message(MessageIcon::Warning, "確認", s.startup_.notice);
+
+  s.closeServer_ = std::make_unique<qt::CloseRequestServer>(s.options_.windowTitle, [&s] { return s.window_->close(); });
+  if (!s.closeServer_->listen())
+    s.window_->host().message(MessageIcon::Warning, "確認",
+                              "更新プログラムからの終了要求を受け付けられません。\n" +
+                                  s.closeServer_->errorString().toStdString());
+  return session;
+}
+
+bool Session::shutdown() {
+  std::string error;
+  if (saveShutdownSettings(options_.programFolder, items_, startup_, &error)) return true;
+  const auto answer = window_->host().message(MessageIcon::Error, "確認", error + "\n設定を保存せずに終了しますか？",
+                                              MessageButtons::YesNo);
+  return answer == MessageAnswer::Yes;
+}
+
+}  // namespace zamru::shell

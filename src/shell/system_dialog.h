@@ -1,0 +1,51 @@
+#pragma once
+// IdDialog "System": the document order and the options common to every document, and
+// the start of the updater. It edits the settings items directly: the order on the click,
+// the rest on OK (there is no cancel).
+#include <QDialog>
+#include <array>
+#include <filesystem>
+
+#include "shell/window_services.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+
+namespace zamru {
+class SettingsItems;
+}
+
+namespace zamru::shell {
+
+class SystemDialog : public QDialog {
+  Q_OBJECT
+ public:
+  SystemDialog(SettingsItems& items, std::filesystem::path programFolder, ProgramLauncher launch,
+               QWidget* parent = nullptr);
+
+  // The controls under their given names (also their objectNames).
+  std::array<QRadioButton*, 3> OptS{};
+  std::array<QCheckBox*, 4> Chk1{};
+  QCheckBox *Check1{}, *Check2{};
+  QComboBox* Cmb1{};
+  QPushButton *OKButton{}, *Command8{};
+
+ private:
+  void buildControls();
+  void fillFromItems();
+  void storeOnOk();
+  void startUpdater();
+
+  SettingsItems& items_;
+  std::filesystem::path programFolder_;
+  ProgramLauncher launch_;
+  QButtonGroup* sortGroup_{};
+};
+
+// The updater's file in the program folder.
+inline constexpr const char* kUpdaterProgram = "kovur";
+
+}  // namespace zamru::shell

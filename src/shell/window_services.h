@@ -1,0 +1,22 @@
+#pragma once
+// What the windows need from the desktop, replaceable so that tests never block on a
+// dialog or start a program.
+#include <QString>
+#include <functional>
+
+#include "qtsupport/file_dialogs.h"
+#include "qtsupport/qt_host.h"
+
+namespace zamru::shell {
+
+// Starts a program without waiting for it; false when it could not be started.
+using ProgramLauncher = std::function<bool(const QString& program)>;
+bool launchDetached(const QString& program);
+
+struct WindowServices {
+  qt::MessagePresenter presenter = qt::showMessageBox;
+  qt::FileChooser chooseFile = qt::chooseFileWithDialog;
+  ProgramLauncher launch = launchDetached;
+};
+
+}  // namespace zamru::shell
