@@ -49,7 +49,8 @@ lxw_format* FormatCache::get(const Style& s) {
   if (s.align) format_set_align(f, align(*s.align));
   if (s.valign) format_set_align(f, valign(*s.valign));
   if (s.indent) format_set_indent(f, uint8_t(*s.indent));
-  if (s.rotation) format_set_rotation(f, int16_t(*s.rotation));
+  // libxlsxwriter takes stacked (vertical) text as 270 and writes it as Excel's 255.
+  if (s.rotation) format_set_rotation(f, int16_t(*s.rotation == 255 ? 270 : *s.rotation));
   if (s.fill) {
     format_set_pattern(f, LXW_PATTERN_SOLID);
     format_set_bg_color(f, rgb(*s.fill));
