@@ -10,14 +10,14 @@ namespace zamru::templates {
 namespace {
 
 // Margins are written in centimetres, as the page setup of a Japanese spreadsheet shows them.
-double inches(const nlohmann::json& v, const std::string& where) {
+double inches(const nlohmann::ordered_json& v, const std::string& where) {
   const double cm = numberField(v, where);
   if (cm < 0 || cm > 20) throw SourceError(where, "余白は 0 から 20 cm で指定してください");
   return cm / 2.54;
 }
 
 template <typename Parse>
-CellRange address(const nlohmann::json& v, Parse parse, const std::string& where) {
+CellRange address(const nlohmann::ordered_json& v, Parse parse, const std::string& where) {
   try {
     return parse(textField(v, where));
   } catch (const std::invalid_argument& e) {
@@ -25,7 +25,7 @@ CellRange address(const nlohmann::json& v, Parse parse, const std::string& where
   }
 }
 
-void setPaper(lxw_worksheet* ws, const nlohmann::json& v, const std::string& where) {
+void setPaper(lxw_worksheet* ws, const nlohmann::ordered_json& v, const std::string& where) {
   // Excel's paper codes; B4 and B5 are the JIS sizes Japanese offices use.
   static const std::map<std::string, uint8_t> papers = {{"A3", 8}, {"A4", 9}, {"A5", 11}, {"B4", 12}, {"B5", 13}};
   const std::string name = textField(v, where);
@@ -34,7 +34,7 @@ void setPaper(lxw_worksheet* ws, const nlohmann::json& v, const std::string& whe
   worksheet_set_paper(ws, it->second);
 }
 
-void setMargins(lxw_worksheet* ws, const nlohmann::json& m, const std::string& where, double& header,
+void setMargins(lxw_worksheet* ws, const nlohmann::ordered_json& m, const std::string& where, double& header,
                 double& footer) {
   onlyKeys(m, {"left", "right", "top", "bottom", "header", "footer"}, where);
   // Excel's defaults for whatever the source leaves out.
@@ -46,7 +46,7 @@ void setMargins(lxw_worksheet* ws, const nlohmann::json& m, const std::string& w
   footer = get("footer", 0.3);
 }
 
-void setBreaks(lxw_worksheet* ws, const nlohmann::json& v, const std::string& where) {
+void setBreaks(lxw_worksheet* ws, const nlohmann::ordered_json& v, const std::string& where) {
   if (!v.is_array()) throw SourceError(where, "改ページする行（その行の下で改ページ）の並びで指定してください");
   std::vector<lxw_row_t> rows;
   for (size_t i = 0; i < v.size(); ++i) {
@@ -65,7 +65,7 @@ void setBreaks(lxw_worksheet* ws, const nlohmann::json& v, const std::string& wh
 
 }  // namespace
 
-void applyPrintSetup(lxw_worksheet* ws, const nlohmann::json& print, const std::string& where) {
+void applyPrintSetup(lxw_worksheet* ws, const nlohmann::ordered_json& print, const std::string& where) {
   onlyKeys(print,
            {"paper", "orientation", "margins", "fit", "scale", "center_horizontally", "center_vertically", "area",
             "title_rows", "title_columns", "breaks", "header", "footer", "gridlines"},

@@ -6,7 +6,7 @@
 namespace zamru::templates {
 namespace {
 
-CellRange rangeField(const nlohmann::json& v, const std::string& where) {
+CellRange rangeField(const nlohmann::ordered_json& v, const std::string& where) {
   try {
     return parseRange(textField(v, where));
   } catch (const std::invalid_argument& e) {
@@ -14,7 +14,7 @@ CellRange rangeField(const nlohmann::json& v, const std::string& where) {
   }
 }
 
-std::string borderField(const nlohmann::json& v, const std::string& where) {
+std::string borderField(const nlohmann::ordered_json& v, const std::string& where) {
   const std::string s = textField(v, where);
   if (!isBorderStyle(s)) throw SourceError(where, "\"" + s + "\" は罫線の種類ではありません");
   return s;
@@ -36,7 +36,7 @@ CellSpec& cellAt(SheetCells& out, uint32_t row, uint32_t col, const Style& base)
 
 // A styled rectangle: its style on every cell, then the frame lines. The outer line
 // goes on the rectangle's edges, the inner lines between its rows and columns.
-void applyRange(const nlohmann::json& j, SheetCells& out, const Style& base, const NamedStyles& named,
+void applyRange(const nlohmann::ordered_json& j, SheetCells& out, const Style& base, const NamedStyles& named,
                 const std::string& where) {
   onlyKeys(j, {"range", "style", "outer", "inner", "inner_h", "inner_v"}, where);
   if (!j.contains("range")) throw SourceError(where, "range がありません");
@@ -64,7 +64,7 @@ void applyRange(const nlohmann::json& j, SheetCells& out, const Style& base, con
   }
 }
 
-void applyCell(const nlohmann::json& j, SheetCells& out, const Style& base, const NamedStyles& named,
+void applyCell(const nlohmann::ordered_json& j, SheetCells& out, const Style& base, const NamedStyles& named,
                const std::string& where) {
   onlyKeys(j, {"at", "text", "number", "formula", "style"}, where);
   if (!j.contains("at")) throw SourceError(where, "at がありません");
@@ -91,7 +91,7 @@ void applyCell(const nlohmann::json& j, SheetCells& out, const Style& base, cons
 
 }  // namespace
 
-SheetCells readSheetCells(const nlohmann::json& sheet, const Style& base, const NamedStyles& named,
+SheetCells readSheetCells(const nlohmann::ordered_json& sheet, const Style& base, const NamedStyles& named,
                           const std::string& where) {
   SheetCells out;
   for (const char* list : {"ranges", "cells"}) {

@@ -32,7 +32,7 @@ struct SheetCells {
 };
 
 // Reads the sheet's "ranges" and "cells" lists. `base` is the workbook default style.
-SheetCells readSheetCells(const nlohmann::json& sheet, const Style& base, const NamedStyles& named,
+SheetCells readSheetCells(const nlohmann::ordered_json& sheet, const Style& base, const NamedStyles& named,
                           const std::string& where);
 
 }  // namespace zamru::templates

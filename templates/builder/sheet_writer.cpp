@@ -17,16 +17,32 @@ CellRange addressKey(const std::string& key, Parse parse, const std::string& whe
   }
 }
 
-void setColumns(lxw_worksheet* ws, const nlohmann::json& columns, const std::string& where) {
+// A column is its width, or { "width": w, "style": … } when cells typed into it later
+// (by the user or a program filling the sheet) must take a format, such as dates.
+void setColumns(lxw_worksheet* ws, const nlohmann::ordered_json& columns, SheetContext& context, const std::string& where) {
   if (!columns.is_object()) throw SourceError(where, "{ \"B:D\": 幅, … } の形で指定してください");
-  for (const auto& [key, width] : columns.items()) {
+  for (const auto& [key, spec] : columns.items()) {
     const std::string at = where + "." + key;
     const CellRange r = addressKey(key, parseColumns, at);
-    worksheet_set_column(ws, lxw_col_t(r.firstCol), lxw_col_t(r.lastCol), numberField(width, at), nullptr);
+    lxw_format* format = nullptr;
+    double width = 0;
+    if (spec.is_object()) {
+      onlyKeys(spec, {"width", "style"}, at);
+      if (!spec.contains("width")) throw SourceError(at, "width がありません");
+      width = numberField(spec["width"], at + ".width");
+      if (spec.contains("style")) {
+        Style style = context.base;
+        style.layer(parseStyle(spec["style"], context.named, at + ".style"));
+        format = context.formats.get(style);
+      }
+    } else {
+      width = numberField(spec, at);
+    }
+    worksheet_set_column(ws, lxw_col_t(r.firstCol), lxw_col_t(r.lastCol), width, format);
   }
 }
 
-void setRows(lxw_worksheet* ws, const nlohmann::json& rows, const std::string& where) {
+void setRows(lxw_worksheet* ws, const nlohmann::ordered_json& rows, const std::string& where) {
   if (!rows.is_object()) throw SourceError(where, "{ \"2:30\": 高さ, … } の形で指定してください");
   for (const auto& [key, height] : rows.items()) {
     const std::string at = where + "." + key;
@@ -66,7 +82,7 @@ void writeCells(lxw_worksheet* ws, const SheetCells& cells, FormatCache& formats
   }
 }
 
-TextBox readTextBox(const nlohmann::json& j, const std::string& where) {
+TextBox readTextBox(const nlohmann::ordered_json& j, const std::string& where) {
   onlyKeys(j, {"at", "offset", "width", "height", "text", "vertical", "font", "font_size", "outline"}, where);
   for (const char* required : {"at", "width", "height", "text"})
     if (!j.contains(required)) throw SourceError(where, std::string(required) + " がありません");
@@ -94,7 +110,7 @@ TextBox readTextBox(const nlohmann::json& j, const std::string& where) {
 
 }  // namespace
 
-std::vector<TextBox> writeSheet(const nlohmann::json& sheet, SheetContext& context, const std::string& where) {
+std::vector<TextBox> writeSheet(const nlohmann::ordered_json& sheet, SheetContext& context, const std::string& where) {
   onlyKeys(sheet, {"name", "columns", "rows", "default_row_height", "gridlines", "zoom", "ranges", "cells", "print",
                    "textboxes"},
            where);
@@ -107,7 +123,7 @@ std::vector<TextBox> writeSheet(const nlohmann::json& sheet, SheetContext& conte
 
   if (sheet.contains("default_row_height"))
     worksheet_set_default_row(ws, numberField(sheet["default_row_height"], where + ".default_row_height"), LXW_FALSE);
-  if (sheet.contains("columns")) setColumns(ws, sheet["columns"], where + ".columns");
+  if (sheet.contains("columns")) setColumns(ws, sheet["columns"], context, where + ".columns");
   if (sheet.contains("rows")) setRows(ws, sheet["rows"], where + ".rows");
   if (sheet.contains("gridlines") && !flagField(sheet["gridlines"], where + ".gridlines"))
     worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);

@@ -21,10 +21,10 @@ struct SheetContext {
 
 // Adds the sheet to the workbook and writes its layout, cells and print setup.
 // Text boxes cannot be written by libxlsxwriter; they are returned for the package step.
-std::vector<TextBox> writeSheet(const nlohmann::json& sheet, SheetContext& context, const std::string& where);
+std::vector<TextBox> writeSheet(const nlohmann::ordered_json& sheet, SheetContext& context, const std::string& where);
 
 // The "print" section: paper, margins, scaling, print area and titles, page breaks,
 // header and footer.
-void applyPrintSetup(lxw_worksheet* ws, const nlohmann::json& print, const std::string& where);
+void applyPrintSetup(lxw_worksheet* ws, const nlohmann::ordered_json& print, const std::string& where);
 
 }  // namespace zamru::templates

@@ -25,7 +25,7 @@ void put(std::ostringstream& out, const char* name, const std::optional<T>& v) {
   if (v) out << name << '=' << *v << ';';
 }
 
-std::string oneOf(const nlohmann::json& v, const std::set<std::string>& allowed, const std::string& where) {
+std::string oneOf(const nlohmann::ordered_json& v, const std::set<std::string>& allowed, const std::string& where) {
   const std::string s = textField(v, where);
   if (!allowed.count(s)) {
     std::string list;
@@ -35,7 +35,7 @@ std::string oneOf(const nlohmann::json& v, const std::set<std::string>& allowed,
   return s;
 }
 
-std::string colour(const nlohmann::json& v, const std::string& where) {
+std::string colour(const nlohmann::ordered_json& v, const std::string& where) {
   const std::string s = textField(v, where);
   const bool ok = s.size() == 7 && s[0] == '#' &&
                   s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
@@ -43,7 +43,7 @@ std::string colour(const nlohmann::json& v, const std::string& where) {
   return s;
 }
 
-void parseObject(const nlohmann::json& j, Style& s, const std::string& where) {
+void parseObject(const nlohmann::ordered_json& j, Style& s, const std::string& where) {
   for (const auto& [key, v] : j.items()) {
     const std::string at = where + "." + key;
     if (key == "font") s.font = textField(v, at);
@@ -120,7 +120,7 @@ std::string Style::key() const {
   return out.str();
 }
 
-Style parseStyle(const nlohmann::json& j, const NamedStyles& named, const std::string& where) {
+Style parseStyle(const nlohmann::ordered_json& j, const NamedStyles& named, const std::string& where) {
   Style s;
   if (j.is_string()) {
     const auto it = named.find(j.get<std::string>());

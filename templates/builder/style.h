@@ -30,7 +30,7 @@ using NamedStyles = std::map<std::string, Style>;
 
 // A style written as an object, as the name of a named style, or as a list of both
 // (later entries win). Throws SourceError naming `where` for unknown keys or values.
-Style parseStyle(const nlohmann::json& j, const NamedStyles& named, const std::string& where);
+Style parseStyle(const nlohmann::ordered_json& j, const NamedStyles& named, const std::string& where);
 
 // Border style names accepted in sources; used to validate and to map to libxlsxwriter.
 bool isBorderStyle(const std::string& name);

@@ -1,6 +1,8 @@
 #include "template_builder.h"
 
+#include <cctype>
 #include <fstream>
+#include <regex>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -14,12 +16,12 @@
 namespace zamru::templates {
 namespace {
 
-nlohmann::json readSource(const std::filesystem::path& source) {
+nlohmann::ordered_json readSource(const std::filesystem::path& source) {
   std::ifstream in(source, std::ios::binary);
   if (!in) throw std::runtime_error(source.filename().string() + ": 開けません");
   try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+    return nlohmann::ordered_json::parse(in);
+  } catch (const nlohmann::ordered_json::parse_error& e) {
     // e.byte points at the fault; the line is what an editor shows.
     in.clear();
     in.seekg(0);
@@ -30,7 +32,7 @@ nlohmann::json readSource(const std::filesystem::path& source) {
   }
 }
 
-NamedStyles readNamedStyles(const nlohmann::json& j) {
+NamedStyles readNamedStyles(const nlohmann::ordered_json& j) {
   NamedStyles named;
   if (!j.contains("styles")) return named;
   if (!j["styles"].is_object()) throw SourceError("styles", "{ \"名前\": { … }, … } の形で指定してください");
@@ -39,13 +41,27 @@ NamedStyles readNamedStyles(const nlohmann::json& j) {
   return named;
 }
 
-void defineNames(lxw_workbook* wb, const nlohmann::json& names) {
+// Excel's rule for defined names: a letter, "_" or "\\" first, then letters, digits,
+// "_", "." or "\\"; nothing that reads as a cell (A1, R1C1). libxlsxwriter does not
+// check, and Excel would repair such a file on opening.
+bool validDefinedName(const std::string& name) {
+  static const std::regex cellLike(R"(([A-Za-z]{1,3}[0-9]+)|([Rr][0-9]*[Cc]?[0-9]*)|([Cc][0-9]*))");
+  if (name.empty() || name.size() > 255 || std::regex_match(name, cellLike)) return false;
+  const auto letter = [](unsigned char c) { return c >= 0x80 || std::isalpha(c) || c == '_' || c == '\\'; };
+  if (!letter(static_cast<unsigned char>(name[0]))) return false;
+  for (unsigned char c : name)
+    if (!letter(c) && !std::isdigit(c) && c != '.') return false;
+  return true;
+}
+
+void defineNames(lxw_workbook* wb, const nlohmann::ordered_json& names) {
   if (!names.is_array()) throw SourceError("names", "並び [ … ] で指定してください");
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string at = "names[" + std::to_string(i) + "]";
     onlyKeys(names[i], {"name", "ref", "sheet"}, at);
     if (!names[i].contains("name") || !names[i].contains("ref")) throw SourceError(at, "name と ref が必要です");
     std::string name = textField(names[i]["name"], at + ".name");
+    if (!validDefinedName(name)) throw SourceError(at + ".name", "\"" + name + "\" は名前に使えません");
     // A sheet-scoped name is given to libxlsxwriter as "Sheet!Name".
     if (names[i].contains("sheet")) name = textField(names[i]["sheet"], at + ".sheet") + "!" + name;
     const std::string ref = textField(names[i]["ref"], at + ".ref");
@@ -66,7 +82,7 @@ void buildTemplate(const std::filesystem::path& source, const std::filesystem::p
   const std::string file = source.filename().string();
   const auto temp = output.parent_path() / ("~" + output.filename().string() + ".tmp");
   try {
-    const nlohmann::json j = readSource(source);
+    const nlohmann::ordered_json j = readSource(source);
     onlyKeys(j, {"default", "styles", "names", "sheets"}, "");
     if (!j.contains("sheets") || !j["sheets"].is_array() || j["sheets"].empty())
       throw SourceError("sheets", "シートが一つもありません");
