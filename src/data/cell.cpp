@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 #include "text/serial_date.h"
 
@@ -53,7 +53,11 @@ double leadingNumber(std::string_view s) {
     for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j) { exponent.push_back(s[j]); expDigits = true; }
     if (expDigits) digits += exponent;
   }
-  return std::strtod(digits.c_str(), nullptr);
+  // from_chars ignores the C locale, which the window program may set to the user's.
+  double value = 0;
+  const char* begin = digits.data() + (digits[0] == '+' ? 1 : 0);
+  std::from_chars(begin, digits.data() + digits.size(), value);
+  return value;
 }
 
 std::string numberText(double v) {
