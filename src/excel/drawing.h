@@ -27,12 +27,19 @@ class Drawing {
   void pasteAnchors(const std::vector<std::string>& anchors, int row);
   // Rows first..last are gone: anchors inside them go, anchors below move up.
   void deleteRows(int first, int last);
-  void addTextBox(const TextBoxSpec& box);
+  struct Marker {
+    int col = 0, row = 0;
+    long long colOff = 0, rowOff = 0;
+  };
+  // A text box between two cell positions, so that it moves with its rows like a
+  // shape placed in Excel.
+  void addTextBox(const TextBoxSpec& box, const Marker& from, const Marker& to);
   std::vector<std::string> texts() const;
 
  private:
-  unsigned nextShapeId() const;
+  unsigned nextShapeId();
   std::string part_;
+  unsigned maxId_ = 1;
   pugi::xml_document doc_;
   bool changed_ = false;
 };

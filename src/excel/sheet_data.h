@@ -50,6 +50,7 @@ class SheetData {
   std::uint32_t addExtra(CellExtra e);
   CellExtra& extra(std::uint32_t i) { return extras_[i]; }
   const CellExtra& extra(std::uint32_t i) const { return extras_[i]; }
+  std::vector<CellExtra>& extras() { return extras_; }
 
   std::vector<XRow> rows;  // ascending r
 

@@ -173,6 +173,7 @@ void Workbook::dropCalcChain() {
 void Workbook::stageChanges() {
   for (auto& e : sheets_)
     if (e.loaded && e.loaded->changed()) {
+      e.loaded->prepareSave();
       const Worksheet* ws = e.loaded.get();
       package_.produceOnSave(e.part, [ws] { return ws->bytes(); });
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "excel/formula_refs.h"
 #include "excel/shared_strings.h"
 #include "excel/xml_part.h"
 #include "excel/zip_package.h"
@@ -57,6 +58,12 @@ class Workbook {
   // 0-based position of a sheet among the workbook's sheets (localSheetId).
   int sheetPosition(const std::string& name) const;
   std::vector<Worksheet*> loadedSheets();
+  // Every worksheet that holds formulas (loading it), for references that must follow.
+  std::vector<Worksheet*> sheetsWithFormulas();
+  // Applies `mapper` to the references of every formula and defined name of the
+  // workbook; refuses (before changing anything) shared and array formulas that would
+  // change. Deleted areas of print areas and print titles are dropped from their list.
+  void mapReferences(const RefMapper& mapper);
   void addContentType(const std::string& part, const std::string& type);
   void removeContentType(const std::string& part);
   // A part name "prefix N suffix" not used yet, N counting from 1.

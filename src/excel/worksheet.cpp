@@ -1,5 +1,6 @@
 #include "excel/worksheet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,76 @@ Worksheet::Worksheet(Workbook& book, std::string part, std::string name, const s
   data_.parse(sheetData);
   while (auto c = sheetData.first_child()) sheetData.remove_child(c);
   sheetData.append_child(pugi::node_comment).set_value("zamru-sheet-data");
+  loadLayout();
+}
+
+void Worksheet::prepareSave() {
+  auto rebuild = [&](const char* local) {
+    if (auto old = child(root(), local)) root().remove_child(old);
+  };
+  rebuild("mergeCells");
+  if (!merges_.empty()) {
+    auto mc = ensureChild("mergeCells");
+    mc.append_attribute("count") = static_cast<unsigned>(merges_.size());
+    for (const auto& m : merges_) mc.append_child((prefix_ + "mergeCell").c_str()).append_attribute("ref") = rangeName(m).c_str();
+  }
+  rebuild("rowBreaks");
+  if (!breaks_.empty()) {
+    auto rb = ensureChild("rowBreaks");
+    rb.append_attribute("count") = static_cast<unsigned>(breaks_.size());
+    size_t manual = 0;
+    for (const auto& b : breaks_) {
+      auto brk = rb.append_child((prefix_ + "brk").c_str());
+      brk.append_attribute("id") = b.id;
+      for (const auto& [n, v] : b.attrs) {
+        brk.append_attribute(n.c_str()) = v.c_str();
+        if (n == "man" && (v == "1" || v == "true")) ++manual;
+      }
+    }
+    rb.append_attribute("manualBreakCount") = static_cast<unsigned>(manual);
+  }
+  if (auto dim = child(root(), "dimension")) {
+    int minCol = kMaxCol, maxCol = 0, minRow = 0, maxRow = 0;
+    for (const auto& r : data_.rows) {
+      if (r.cells.empty()) continue;
+      if (!minRow) minRow = r.r;
+      maxRow = r.r;
+      minCol = std::min<int>(minCol, r.cells.front().col);
+      maxCol = std::max<int>(maxCol, r.cells.back().col);
+    }
+    dim.attribute("ref").set_value(maxRow ? rangeName({{minRow, minCol}, {maxRow, maxCol}}).c_str() : "A1");
+  }
+  if (drawing_ && drawing_->changed()) book_.package().replace(drawing_->part(), drawing_->bytes());
+}
+
+void Worksheet::mapFormulas(const RefMapper& mapper, bool checkOnly) {
+  for (auto& e : data_.extras()) {
+    if (!e.hasFormula || e.formula.empty()) continue;
+    auto mapped = mapFormulaRefs(e.formula, name_, mapper);
+    if (mapped == e.formula) continue;
+    if (e.sharedOrArray())
+      throw ExcelError("シート「" + name_ + "」の共有数式・配列数式 (" + e.formula + ") の参照先が動くため、この操作はできません");
+    if (!checkOnly) {
+      e.formula = std::move(mapped);
+      touch();
+    }
+  }
+  if (checkOnly) return;
+  auto mapNode = [&](pugi::xml_node n) {
+    const std::string text = n.text().get();
+    const auto mapped = mapFormulaRefs(text, name_, mapper);
+    if (mapped != text) {
+      n.text().set(mapped.c_str());
+      touch();
+    }
+  };
+  for (auto cf : children(root(), "conditionalFormatting"))
+    for (auto rule : children(cf, "cfRule"))
+      for (auto f : children(rule, "formula")) mapNode(f);
+  for (auto dv : children(child(root(), "dataValidations"), "dataValidation")) {
+    if (auto f = child(dv, "formula1")) mapNode(f);
+    if (auto f = child(dv, "formula2")) mapNode(f);
+  }
 }
 
 Worksheet::~Worksheet() = default;
@@ -100,6 +171,14 @@ Cell Worksheet::cell(int row, int col) const {
     case ValueType::Error: return Cell::fromText(data_.pooled(c->value));
   }
   return {};
+}
+
+std::vector<std::pair<int, int>> Worksheet::valuePositions() const {
+  std::vector<std::pair<int, int>> out;
+  for (const auto& r : data_.rows)
+    for (const auto& c : r.cells)
+      if (c.type != ValueType::None) out.emplace_back(r.r, c.col);
+  return out;
 }
 
 int Worksheet::lastRow() const {

@@ -5,6 +5,7 @@
 // formulas.
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "data/cell.h"
 #include "excel/cell_ref.h"
+#include "excel/formula_refs.h"
 #include "excel/sheet_data.h"
 
 namespace zamru::excel {
@@ -67,19 +69,33 @@ class Worksheet {
   void setRightFooter(const std::string& text);
   void addTextBox(const TextBoxSpec& box);
 
+  // (row, column) of every cell that holds a value, row by row.
+  std::vector<std::pair<int, int>> valuePositions() const;
   std::vector<RangeRef> merges() const;
   std::vector<int> rowBreaks() const;  // last rows of pages, ascending
   std::vector<std::string> textBoxTexts();
 
   // --- for the workbook ---
   bool changed() const { return changed_; }
+  // Brings the XML up to date with the row model (merges, breaks, dimension, drawing).
+  void prepareSave();
   std::string bytes() const;
-  // Rows of this sheet were deleted: shift references in a formula that lives on
-  // `formulaSheet` (formulas, names and validations on any sheet point here).
   void rename(const std::string& name) { name_ = name; }
-  Worksheet* cloneAs(const std::string& part, const std::string& name) const;
+  // Rewrites the references of every formula on this sheet (cells, conditional
+  // formats, validations); throws before changing anything when a shared or array
+  // formula would have to change.
+  void mapFormulas(const RefMapper& mapper, bool checkOnly);
+  bool hasComments() const;
+  std::vector<std::string> drawingParts() const;
 
  private:
+  struct Break {
+    int id = 0;  // last row of the page above the break
+    std::vector<std::pair<std::string, std::string>> attrs;  // the others: max, man, min
+  };
+  void loadLayout();
+  void refuseRowMoves(const char* what) const;
+  std::string where(int row) const;
   void touch();
   std::uint32_t defaultStyle(int row, int col) const;
   XCell& writableCell(int row, int col);
@@ -87,6 +103,13 @@ class Worksheet {
   pugi::xml_node root() const { return doc_.document_element(); }
   pugi::xml_node ensureChild(const char* local);
   Drawing* drawing();
+  Drawing& ensureDrawing();
+  // The drawing position (0-based cell and offset in EMU) of a point on the sheet.
+  struct Marker {
+    int col = 0, row = 0;
+    long long colOff = 0, rowOff = 0;
+  };
+  Marker markerAt(double xPoints, double yPoints) const;
 
   Workbook& book_;
   std::string part_;
@@ -97,6 +120,9 @@ class Worksheet {
   bool changed_ = false;
   std::unique_ptr<Drawing> drawing_;
   bool drawingLoaded_ = false;
+  std::vector<RangeRef> merges_;
+  int mergesMaxRow_ = 0;
+  std::vector<Break> breaks_;  // ascending id
 
   friend class Workbook;
 };

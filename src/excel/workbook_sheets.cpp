@@ -1,0 +1,195 @@
+// Deleting and copying whole sheets with everything that refers to them.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "excel/drawing.h"
+#include "excel/workbook.h"
+#include "excel/workbook_view.h"
+#include "excel/worksheet.h"
+#include "text/vbstring.h"
+
+namespace zamru::excel {
+
+namespace {
+constexpr const char* kWorksheetType = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+
+std::string relationshipIdAttr(const pugi::xml_node& node) {
+  for (auto a : node.attributes()) {
+    const std::string_view n = a.name();
+    if (n.size() > 3 && n.substr(n.size() - 3) == ":id") return n.data();
+  }
+  return {};
+}
+
+std::string lowerAscii(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// localSheetId of names at or after `from` moves by `delta`.
+void shiftLocalIds(pugi::xml_node names, int from, int delta) {
+  for (auto n : children(names, "definedName"))
+    if (auto id = n.attribute("localSheetId"); id && id.as_int() >= from) id.set_value(id.as_int() + delta);
+}
+
+std::string contentTypeOf(const pugi::xml_document& types, const std::string& part) {
+  const std::string name = "/" + part;
+  for (auto o : children(types.document_element(), "Override"))
+    if (name == o.attribute("PartName").value()) return o.attribute("ContentType").value();
+  return {};
+}
+}  // namespace
+
+void Workbook::deleteSheet(const std::string& name) {
+  auto* e = entry(name);
+  if (!e) throw ExcelError("シート「" + name + "」がありません: " + file().string());
+  if (sheets_.size() == 1) throw ExcelError("シート「" + name + "」はブックの最後のシートなので削除できません");
+  const std::string deleted = e->name;
+  const int pos = sheetPosition(deleted);
+
+  // Formulas elsewhere that point at the sheet become #REF!, as in Excel.
+  std::vector<Worksheet*> others;
+  for (auto* ws : sheetsWithFormulas())
+    if (ws->name() != deleted) others.push_back(ws);
+  const RefMapper gone = [&](const std::string& sheet, RefArea&) {
+    return lowerAscii(sheet) == lowerAscii(deleted) ? RefFate::SheetGone : RefFate::Keep;
+  };
+  for (auto* ws : others) ws->mapFormulas(gone, true);
+  for (auto* ws : others) ws->mapFormulas(gone, false);
+
+  // Names of the sheet itself or referring to it go; later sheets' names move down.
+  auto names = definedNames();
+  for (auto n : children(names, "definedName")) {
+    bool refers = false;
+    mapFormulaRefs(n.text().get(), "", gone, &refers);
+    if ((n.attribute("localSheetId") && n.attribute("localSheetId").as_int() == pos) || refers) names.remove_child(n);
+  }
+  shiftLocalIds(names, pos + 1, -1);
+  if (names && !child(names, "definedName")) workbook_.document_element().remove_child(names);
+
+  // The parts that belong to the sheet alone: the sheet, its rels, drawings, comments.
+  const auto sheetRels = relationshipsOf(e->part);
+  for (const auto& r : sheetRels.all()) {
+    if (r.external) continue;
+    const auto part = resolveTarget(e->part, r.target);
+    if (r.type == rel::kDrawing || r.type.find("/comments") != std::string::npos || r.type.find("/vmlDrawing") != std::string::npos) {
+      package_.remove(part);
+      package_.remove(relsPartOf(part));
+      removeContentType(part);
+    }
+  }
+  package_.remove(relsPartOf(e->part));
+  package_.remove(e->part);
+  removeContentType(e->part);
+  for (const auto& r : workbookRels_.all())
+    if (!r.external && resolveTarget(workbookPart_, r.target) == e->part) workbookRels_.removeId(r.id);
+  relsChanged_ = true;
+  e->node.parent().remove_child(e->node);
+  sheets_.erase(sheets_.begin() + pos);
+
+  // The window's active and first visible tab must stay within the remaining sheets.
+  const int count = static_cast<int>(sheets_.size());
+  for (auto view : children(child(workbook_.document_element(), "bookViews"), "workbookView")) {
+    for (const char* attr : {"activeTab", "firstSheet"}) {
+      auto a = view.attribute(attr);
+      if (!a) continue;
+      int v = a.as_int();
+      if (v > pos || v >= count) --v;
+      a.set_value(std::clamp(v, 0, count - 1));
+    }
+  }
+  markWorkbookChanged();
+  dropCalcChain();
+}
+
+Worksheet& Workbook::copySheet(const std::string& sourceName, const std::string& beforeName, const std::string& newName) {
+  auto* src = entry(sourceName);
+  if (!src) throw ExcelError("シート「" + sourceName + "」がありません: " + file().string());
+  auto* before = entry(beforeName);
+  if (!before) throw ExcelError("シート「" + beforeName + "」がありません: " + file().string());
+  if (newName.empty() || text::len(newName) > 31 || newName.find_first_of(":\\/?*[]") != std::string::npos || newName.front() == '\'' ||
+      newName.back() == '\'')
+    throw ExcelError("シート名「" + newName + "」は使えません (31文字以内で : \\ / ? * [ ] を含まない名前)");
+  if (entry(newName)) throw ExcelError("シート「" + newName + "」は既にあります");
+
+  Worksheet& source = load(*src);
+  source.prepareSave();
+  const std::string sourceOriginal = src->name;
+  const int srcPos = sheetPosition(sourceOriginal);
+  const int pos = sheetPosition(before->name);
+
+  // The new part and copies of the parts it owns (drawings and the like are not shared).
+  const std::string part = unusedPartName("xl/worksheets/sheet", ".xml");
+  package_.replace(part, source.bytes());
+  addContentType(part, kWorksheetType);
+  auto rels = relationshipsOf(source.part());
+  std::map<std::string, std::string> idMap;
+  for (const auto& r : rels.all()) {
+    std::string target = r.external ? r.target : resolveTarget(source.part(), r.target);
+    if (!r.external && r.type.find("/hyperlink") == std::string::npos) {
+      const auto dot = target.rfind('.');
+      auto digits = dot;
+      while (digits > 0 && std::isdigit(static_cast<unsigned char>(target[digits - 1]))) --digits;
+      const auto copy = unusedPartName(target.substr(0, digits), target.substr(dot));
+      package_.replace(copy, package_.read(target));
+      if (package_.has(relsPartOf(target))) package_.replace(relsPartOf(copy), package_.read(relsPartOf(target)));
+      if (const auto type = contentTypeOf(contentTypes_, target); !type.empty()) addContentType(copy, type);
+      target = copy;
+    }
+    // Keep the same ids so that the sheet XML needs no change.
+    idMap[r.id] = target;
+  }
+  if (!idMap.empty()) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (const auto& r : rels.all()) {
+      std::string a;
+      appendEscaped(a, r.external ? idMap[r.id] : relativeTarget(part, idMap[r.id]), true);
+      xml += "<Relationship Id=\"" + r.id + "\" Type=\"" + r.type + "\" Target=\"" + a + "\"" + (r.external ? " TargetMode=\"External\"" : "") + "/>";
+    }
+    package_.replace(relsPartOf(part), xml + "</Relationships>");
+  }
+
+  // The workbook: a new sheet entry with a fresh sheetId and relationship.
+  unsigned maxId = 0;
+  for (const auto& s : sheets_) maxId = std::max(maxId, s.node.attribute("sheetId").as_uint());
+  const auto rid = workbookRels_.add(rel::kWorksheet, part);
+  relsChanged_ = true;
+  auto node = before->node.parent().insert_copy_before(src->node, before->node);
+  node.attribute("name").set_value(newName.c_str());
+  node.attribute("sheetId").set_value(maxId + 1);
+  node.attribute(relationshipIdAttr(src->node).c_str()).set_value(rid.c_str());
+  node.remove_attribute("state");
+
+  // Sheet-scoped names (print area and titles) follow the copy.
+  auto names = definedNames();
+  std::vector<pugi::xml_node> scoped;
+  for (auto n : children(names, "definedName"))
+    if (n.attribute("localSheetId") && n.attribute("localSheetId").as_int() == srcPos) scoped.push_back(n);
+  shiftLocalIds(names, pos, 1);
+  for (auto n : scoped) {
+    auto copy = names.insert_copy_after(n, n);
+    copy.attribute("localSheetId").set_value(pos);
+    std::string text = copy.text().get();
+    const auto from = sheetPrefix(sourceOriginal), to = sheetPrefix(newName);
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    copy.text().set(text.c_str());
+  }
+  for (auto view : children(child(workbook_.document_element(), "bookViews"), "workbookView"))
+    if (auto a = view.attribute("activeTab"); a && a.as_int() >= pos) a.set_value(a.as_int() + 1);
+  markWorkbookChanged();
+
+  SheetEntry e;
+  e.name = newName;
+  e.part = part;
+  e.node = node;
+  sheets_.insert(sheets_.begin() + pos, std::move(e));
+  Worksheet& copy = load(sheets_[static_cast<size_t>(pos)]);
+  for (auto view : children(child(copy.root(), "sheetViews"), "sheetView"))
+    if (auto a = view.attribute("tabSelected")) a.set_value("0");
+  copy.touch();
+  return copy;
+}
+
+}  // namespace zamru::excel

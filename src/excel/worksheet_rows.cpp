@@ -1,0 +1,290 @@
+// Row operations: copy and paste a block, delete rows, clear, merge, footer.
+#include <algorithm>
+
+#include "excel/drawing.h"
+#include "excel/workbook.h"
+#include "excel/workbook_view.h"
+#include "excel/worksheet.h"
+#include "excel/xml_part.h"
+#include "text/vbstring.h"
+
+namespace zamru::excel {
+
+std::string Worksheet::where(int row) const { return "シート「" + name_ + "」" + std::to_string(row) + "行目"; }
+
+bool Worksheet::hasComments() const { return bool(child(root(), "legacyDrawing")); }
+
+void Worksheet::refuseRowMoves(const char* what) const {
+  // Comments live in a VML drawing whose anchors we do not rewrite; tables carry their
+  // own ranges. Moving rows under them would detach them from their cells.
+  if (hasComments())
+    throw ExcelError("シート「" + name_ + "」にはコメントがあるため、行の" + what + "はできません。雛形からコメントを削除して下さい。");
+  if (child(root(), "tableParts"))
+    throw ExcelError("シート「" + name_ + "」にはテーブルがあるため、行の" + what + "はできません。");
+}
+
+void Worksheet::loadLayout() {
+  for (auto m : children(child(root(), "mergeCells"), "mergeCell")) {
+    RangeRef r;
+    if (parseRange(m.attribute("ref").value(), r)) {
+      merges_.push_back(r);
+      mergesMaxRow_ = std::max(mergesMaxRow_, r.last.row);
+    }
+  }
+  for (auto b : children(child(root(), "rowBreaks"), "brk")) {
+    Break brk;
+    brk.id = b.attribute("id").as_int();
+    for (auto a : b.attributes())
+      if (std::string_view(a.name()) != "id") brk.attrs.emplace_back(a.name(), a.value());
+    breaks_.push_back(std::move(brk));
+  }
+  std::sort(breaks_.begin(), breaks_.end(), [](const Break& a, const Break& b) { return a.id < b.id; });
+}
+
+std::vector<RangeRef> Worksheet::merges() const { return merges_; }
+
+std::vector<int> Worksheet::rowBreaks() const {
+  std::vector<int> out;
+  for (const auto& b : breaks_) out.push_back(b.id);
+  return out;
+}
+
+RowBlock Worksheet::copyRows(int first, int last) const {
+  if (first < 1 || last < first || last > kMaxRow) throw ExcelError("シート「" + name_ + "」: 行範囲が不正です (" + std::to_string(first) + ":" + std::to_string(last) + ")");
+  RowBlock b;
+  b.first = first;
+  b.count = last - first + 1;
+  b.source = this;
+  for (size_t i = data_.lowerRow(first); i < data_.rows.size() && data_.rows[i].r <= last; ++i) {
+    XRow row = data_.rows[i];
+    row.r -= first;
+    for (const auto& c : row.cells)
+      if (c.extra && data_.extra(c.extra).hasFormula && data_.extra(c.extra).sharedOrArray())
+        throw ExcelError(where(data_.rows[i].r) + ": 共有数式・配列数式を含む行はコピーできません (" + cellName(data_.rows[i].r, c.col) + ")");
+    b.rows.push_back(std::move(row));
+  }
+  for (const auto& m : merges_)
+    if (m.first.row >= first && m.last.row <= last) b.merges.push_back({{m.first.row - first, m.first.col}, {m.last.row - first, m.last.col}});
+  for (const auto& brk : breaks_)
+    if (brk.id >= first && brk.id <= last) b.breaks.push_back(brk.id - first);
+  if (auto* d = const_cast<Worksheet*>(this)->drawing()) b.anchors = d->anchorsInRows(first, last);
+  return b;
+}
+
+void Worksheet::pasteRows(const RowBlock& b, int row) {
+  const int last = row + b.count - 1;
+  if (row < 1 || last > kMaxRow) throw ExcelError(where(row) + ": 貼り付け先が範囲外です");
+  refuseRowMoves("貼り付け");
+  touch();
+  book_.dropCalcChain();
+  const int delta = row - b.first;
+  const bool foreign = b.source != this;
+  const SheetData& src = b.source->data_;
+  const RefMapper offset = [delta](const std::string&, RefArea& a) { return offsetRowsFate(a, delta); };
+
+  std::vector<XRow> fresh;
+  fresh.reserve(b.rows.size());
+  for (const auto& s : b.rows) {
+    XRow r = s;
+    r.r = s.r + row;
+    if (foreign) r.attrs = data_.intern(src.pooled(s.attrs));
+    for (auto& c : r.cells) {
+      if (foreign && c.type != ValueType::Shared && c.value) c.value = data_.intern(src.pooled(c.value));
+      if (c.extra) {
+        CellExtra e = src.extra(c.extra);
+        if (e.hasFormula) e.formula = mapFormulaRefs(e.formula, name_, offset);
+        c.extra = data_.addExtra(std::move(e));
+      }
+    }
+    fresh.push_back(std::move(r));
+  }
+  auto& rows = data_.rows;
+  const auto lo = static_cast<long>(data_.lowerRow(row));
+  const auto hi = static_cast<long>(data_.lowerRow(last + 1));
+  rows.erase(rows.begin() + lo, rows.begin() + hi);
+  rows.insert(rows.begin() + lo, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+
+  // Pasting over merged cells unmerges them; the block brings its own merges.
+  if (row <= mergesMaxRow_)
+    std::erase_if(merges_, [&](const RangeRef& m) { return m.last.row >= row && m.first.row <= last; });
+  for (const auto& m : b.merges) {
+    merges_.push_back({{m.first.row + row, m.first.col}, {m.last.row + row, m.last.col}});
+    mergesMaxRow_ = std::max(mergesMaxRow_, m.last.row + row);
+  }
+
+  const auto blo = std::lower_bound(breaks_.begin(), breaks_.end(), row, [](const Break& x, int v) { return x.id < v; });
+  const auto bhi = std::lower_bound(blo, breaks_.end(), last + 1, [](const Break& x, int v) { return x.id < v; });
+  std::vector<Break> added;
+  for (int rel : b.breaks) {
+    Break brk;
+    brk.id = rel + row;
+    brk.attrs = {{"max", "16383"}, {"man", "1"}};
+    added.push_back(std::move(brk));
+  }
+  const auto at = breaks_.erase(blo, bhi);
+  breaks_.insert(at, added.begin(), added.end());
+
+  if (!b.anchors.empty()) {
+    ensureDrawing().pasteAnchors(b.anchors, row);
+  }
+}
+
+void Worksheet::deleteRows(int first, int last) {
+  if (first < 1 || last < first || last > kMaxRow)
+    throw ExcelError("シート「" + name_ + "」: 行範囲が不正です (" + std::to_string(first) + ":" + std::to_string(last) + ")");
+  refuseRowMoves("削除");
+  for (size_t i = data_.lowerRow(first); i < data_.rows.size(); ++i)
+    for (const auto& c : data_.rows[i].cells)
+      if (c.extra && data_.extra(c.extra).hasFormula && data_.extra(c.extra).sharedOrArray())
+        throw ExcelError(where(data_.rows[i].r) + ": 共有数式・配列数式のあるセル " + cellName(data_.rows[i].r, c.col) + " があるため、行を削除できません");
+  const std::string self = name_;
+  book_.mapReferences([&](const std::string& sheet, RefArea& a) {
+    return sheet == self ? deleteRowsFate(a, first, last) : RefFate::Keep;
+  });
+  touch();
+  book_.dropCalcChain();
+  const int n = last - first + 1;
+
+  auto& rows = data_.rows;
+  const auto lo = static_cast<long>(data_.lowerRow(first));
+  const auto hi = static_cast<long>(data_.lowerRow(last + 1));
+  rows.erase(rows.begin() + lo, rows.begin() + hi);
+  for (auto it = rows.begin() + lo; it != rows.end(); ++it) it->r -= n;
+
+  std::vector<RangeRef> kept;
+  mergesMaxRow_ = 0;
+  for (auto m : merges_) {
+    RefArea a{RefArea::Kind::Area, m.first.row, m.last.row, m.first.col, m.last.col};
+    if (deleteRowsFate(a, first, last) == RefFate::Deleted) continue;
+    m.first.row = a.row1;
+    m.last.row = a.row2;
+    if (m.first.row == m.last.row && m.first.col == m.last.col) continue;  // nothing left to merge
+    kept.push_back(m);
+    mergesMaxRow_ = std::max(mergesMaxRow_, m.last.row);
+  }
+  merges_ = std::move(kept);
+
+  std::erase_if(breaks_, [&](const Break& b) { return b.id >= first && b.id <= last; });
+  for (auto& b : breaks_)
+    if (b.id > last) b.id -= n;
+
+  if (auto* d = drawing()) d->deleteRows(first, last);
+
+  auto shiftSqref = [&](pugi::xml_node parent, const char* element, const char* attr) {
+    for (auto node : children(parent, element)) {
+      const auto moved = sqrefAfterDelete(node.attribute(attr).value(), first, last);
+      if (moved.empty()) parent.remove_child(node);
+      else node.attribute(attr).set_value(moved.c_str());
+    }
+  };
+  for (auto cf : children(root(), "conditionalFormatting")) {
+    const auto moved = sqrefAfterDelete(cf.attribute("sqref").value(), first, last);
+    if (moved.empty()) root().remove_child(cf);
+    else cf.attribute("sqref").set_value(moved.c_str());
+  }
+  if (auto dv = child(root(), "dataValidations")) {
+    shiftSqref(dv, "dataValidation", "sqref");
+    if (!child(dv, "dataValidation")) root().remove_child(dv);
+    else dv.attribute("count").set_value(std::to_string(children(dv, "dataValidation").size()).c_str());
+  }
+  if (auto links = child(root(), "hyperlinks")) {
+    shiftSqref(links, "hyperlink", "ref");
+    if (!child(links, "hyperlink")) root().remove_child(links);
+  }
+  if (auto filter = child(root(), "autoFilter")) {
+    const auto moved = sqrefAfterDelete(filter.attribute("ref").value(), first, last);
+    if (moved.empty()) root().remove_child(filter);
+    else filter.attribute("ref").set_value(moved.c_str());
+  }
+}
+
+void Worksheet::clearRange(const RangeRef& range) {
+  for (size_t i = data_.lowerRow(range.first.row); i < data_.rows.size() && data_.rows[i].r <= range.last.row; ++i) {
+    auto& row = data_.rows[i];
+    for (auto& c : row.cells)
+      if (c.col >= range.first.col && c.col <= range.last.col && (c.type != ValueType::None || c.extra)) {
+        touch();
+        dropValue(c, row.r);
+      }
+  }
+}
+
+void Worksheet::mergeRange(const RangeRef& range) {
+  for (const auto& m : merges_) {
+    const bool overlaps = m.first.row <= range.last.row && m.last.row >= range.first.row && m.first.col <= range.last.col && m.last.col >= range.first.col;
+    const bool inside = range.contains(m.first.row, m.first.col) && range.contains(m.last.row, m.last.col);
+    if (overlaps && !inside)
+      throw ExcelError("シート「" + name_ + "」: " + rangeName(range) + " は結合済みの範囲 " + rangeName(m) + " と重なるため結合できません");
+  }
+  touch();
+  std::erase_if(merges_, [&](const RangeRef& m) { return range.contains(m.first.row, m.first.col); });
+  // Like Excel, the merged cell keeps the value of its top left cell only.
+  for (int r = range.first.row; r <= range.last.row; ++r)
+    for (int c = range.first.col; c <= range.last.col; ++c)
+      if ((r != range.first.row || c != range.first.col) && data_.findCell(r, c)) clearValue(r, c);
+  if (range.first.row != range.last.row || range.first.col != range.last.col) {
+    merges_.push_back(range);
+    mergesMaxRow_ = std::max(mergesMaxRow_, range.last.row);
+  }
+}
+
+namespace {
+// Header/footer text: sections start with &L, &C, &R; "&&" is a literal ampersand.
+std::string withRightSection(const std::string& old, const std::string& right) {
+  std::string sections[3], lead;
+  int current = -1;
+  for (size_t i = 0; i < old.size(); ++i) {
+    if (old[i] == '&' && i + 1 < old.size()) {
+      const char code = old[i + 1];
+      const int s = code == 'L' ? 0 : code == 'C' ? 1 : code == 'R' ? 2 : -1;
+      if (s >= 0) {
+        current = s;
+        ++i;
+        continue;
+      }
+      (current < 0 ? lead : sections[current]) += old.substr(i, 2);
+      ++i;
+      continue;
+    }
+    (current < 0 ? lead : sections[current]) += old[i];
+  }
+  // Text before any section code belongs to the centre.
+  sections[1] = lead + sections[1];
+  std::string escaped;
+  for (char c : right) escaped += c == '&' ? std::string("&&") : std::string(1, c);
+  sections[2] = escaped;
+  std::string out;
+  if (!sections[0].empty()) out += "&L" + sections[0];
+  if (!sections[1].empty()) out += "&C" + sections[1];
+  if (!sections[2].empty()) out += "&R" + sections[2];
+  return out;
+}
+}  // namespace
+
+void Worksheet::setRightFooter(const std::string& text) {
+  auto hf = ensureChild("headerFooter");
+  std::vector<const char*> which{"oddFooter"};
+  if (hf.attribute("differentOddEven").as_bool()) which.push_back("evenFooter");
+  if (hf.attribute("differentFirst").as_bool()) which.push_back("firstFooter");
+  // headerFooter's children in schema order
+  static const char* order[] = {"oddHeader", "oddFooter", "evenHeader", "evenFooter", "firstHeader", "firstFooter"};
+  for (const char* local : which) {
+    auto node = child(hf, local);
+    if (!node) {
+      pugi::xml_node before;
+      bool after = false;
+      for (const char* o : order) {
+        if (std::string_view(o) == local) { after = true; continue; }
+        if (after && (before = child(hf, o))) break;
+      }
+      const auto name = prefix_ + local;
+      node = before ? hf.insert_child_before(name.c_str(), before) : hf.append_child(name.c_str());
+    }
+    const auto value = withRightSection(node.text().get(), text);
+    if (text::len(value) > 255) throw ExcelError("シート「" + name_ + "」: フッターが255文字を超えます");
+    node.text().set(value.c_str());
+  }
+  touch();
+}
+
+}  // namespace zamru::excel
