@@ -1,0 +1,61 @@
+// zamru-util: ZamruUTIL, the window that turns a site's registry workbooks into Zamru's
+// input workbook; `zamru-util --convert FOLDER` does the same without a window.
+#include <QApplication>
+#include <clocale>
+#include <cstring>
+#include <iostream>
+
+#include "convert/category_file.h"
+#include "convert/console_host.h"
+#include "convert/convert_messages.h"
+#include "convert/form1.h"
+#include "convert/registry_conversion.h"
+#include "qtsupport/qt_host.h"
+#include "qtsupport/single_instance.h"
+
+namespace {
+
+std::filesystem::path programFolder() {
+  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+int convertHeadless(const char* folder) {
+  zamru::convert::ConsoleHost host(std::cout, std::cerr);
+  const auto categories = zamru::convert::LoadCategoryFile(programFolder(), host);
+  if (!categories) return 1;
+  const auto outcome = zamru::convert::ConvertRegistry(std::filesystem::path(folder),
+                                                       programFolder() / zamru::convert::kTemplateName,
+                                                       *categories, host);
+  return outcome == zamru::convert::ConvertOutcome::Converted ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc > 1 && (std::strcmp(argv[1], "--convert") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc != 3 || std::strcmp(argv[1], "--convert") != 0) {
+      std::cerr << "使い方: zamru-util [--convert フォルダ]\n"
+                   "  フォルダの 登記共有.xls・所有ＤＢ.xls・土地ＤＢ.xls（.xlsx も可）から ZamruDAT.xlsx を作ります。\n";
+      return argc == 2 && std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
+    }
+    return convertHeadless(argv[2]);
+  }
+
+  QApplication app(argc, argv);
+  // Qt takes the user's locale; numbers in the registry texts are read with ".".
+  std::setlocale(LC_NUMERIC, "C");
+  zamru::qt::SingleInstanceGuard guard(QStringLiteral("zamru-util"));
+  if (!guard.tryAcquire()) {
+    zamru::qt::showMessageBox(nullptr, zamru::MessageIcon::Error, zamru::convert::kSecondInstanceTitle,
+                              zamru::convert::kSecondInstance, zamru::MessageButtons::Ok);
+    return 0;
+  }
+  zamru::qt::QtHost startHost;
+  auto categories = zamru::convert::LoadCategoryFile(programFolder(), startHost);
+  if (!categories) return 1;
+  zamru::convert::Form1 form(QCoreApplication::applicationDirPath(), std::move(*categories));
+  form.show();
+  return app.exec();
+}
