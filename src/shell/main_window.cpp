@@ -84,6 +84,7 @@ void MainWindow::buildControls() {
   Text1 = named(new QLineEdit, QStringLiteral("Text1"));
   Text1->setToolTip(QStringLiteral("カンマで区切って文字列を羅列（最大5個まで）"));
   Text1->setPlaceholderText(Text1->toolTip());
+  Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(Text1->toolTip()) + 16);
   BOTAN6 = button("BOTAN6", QStringLiteral("抽出実行"));
   Label3 = named(new QLabel(QString::fromUtf8(Site::kFilterOffLabel)), QStringLiteral("Label3"));
   BOTAN4 = button("BOTAN4", QStringLiteral("詳細保存"));

@@ -184,12 +184,14 @@ QWidget* MainWindow::buildCadastralTab() {
       "地籍調査結果閲覧確認書", "土地閲覧調書", "地目別筆数面積変動表等調書", "異動項目別筆数調書",
       "法14条調査",
   };
-  auto* grid = new QGridLayout;
-  // Two columns of documents, the article-14 survey last on its own.
+  // Two columns of documents, the options beside them.
+  auto* documents = new QGridLayout;
   for (int i = 0; i < 13; ++i) {
     Chktsk[i] = box(QStringLiteral("Chktsk_%1").arg(i), QString::fromUtf8(captions[i]));
-    grid->addWidget(Chktsk[i], i % 7, i / 7);
+    documents->addWidget(Chktsk[i], i % 7, i / 7);
   }
+  auto* grid = new QGridLayout;
+  grid->addLayout(documents, 0, 0);
   auto* options = new QGroupBox;
   auto* optionColumn = new QVBoxLayout(options);
   Check3 = box("Check3", "境界");
@@ -198,8 +200,7 @@ QWidget* MainWindow::buildCadastralTab() {
   for (QCheckBox* b : {Check3, Check4, ChkFDU}) optionColumn->addWidget(b);
   Cmd51 = detailButton("Cmd51");
   optionColumn->addWidget(Cmd51);
-  grid->addWidget(options, 0, 2, 4, 1, Qt::AlignTop);
-  grid->setColumnStretch(1, 1);
+  grid->addWidget(options, 0, 1, Qt::AlignTop);
   Command2 = button("Command2", "全選択");
   Command3 = button("Command3", "全解除");
   Cmnd5 = button("Cmnd5", "EXCEL");

@@ -1,0 +1,50 @@
+#pragma once
+// A zamru session in a scratch program folder whose dialogs never block: messages are
+// recorded, file choices come from a queue, programs are not started but noted.
+#include <QString>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/session.h"
+
+namespace zamru::test {
+
+struct ShownMessage {
+  MessageIcon icon;
+  std::string title;
+  std::string text;
+  bool operator==(const ShownMessage&) const = default;
+};
+
+class WindowFixture {
+ public:
+  // programFolder must exist; instanceName keeps parallel tests apart.
+  WindowFixture(std::filesystem::path programFolder, const QString& instanceName);
+  ~WindowFixture();
+
+  // Starts the session (null when refused as a second instance).
+  shell::Session* start();
+  shell::MainWindow& window() { return session_->window(); }
+  shell::Session& session() { return *session_; }
+
+  std::filesystem::path programFolder;
+  QString instanceName;
+  std::vector<ShownMessage> messages;
+  std::deque<QString> fileChoices;  // answers to the file dialogs, in order ("" = cancel)
+  std::vector<qt::FileDialogRequest> fileRequests;
+  std::vector<QString> launched;
+  std::deque<MessageAnswer> answers;  // replies to questions; default Yes/Ok
+
+  shell::WindowServices services();
+
+ private:
+  std::unique_ptr<shell::Session> session_;
+};
+
+// A site that counts as loaded, for the output buttons' checks.
+void pretendLoaded(Site& site);
+
+}  // namespace zamru::test
