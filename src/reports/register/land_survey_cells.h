@@ -1,0 +1,40 @@
+#pragma once
+// What both layouts of the land survey table share: reading items and table cells as the
+// sheet should show them, and the serial number of each parcel.
+#include <string>
+#include <vector>
+
+#include "data/cell.h"
+#include "data/site.h"
+#include "excel/worksheet.h"
+#include "settings/settings_items.h"
+
+namespace zamru::reports::survey {
+
+// An item as a worksheet value (empty, number or text).
+Cell itemCell(const SettingsItems& items, int index);
+// `EraDate` of a value, as text.
+std::string eraText(const Cell& value);
+// Land columns first..last of row r joined without separators.
+std::string joinedColumns(const Site& site, int r, int first, int last);
+// A table value into a cell: dates as the date text a spreadsheet shows for them (a bare
+// serial number would be meaningless on a form), everything else as it is.
+void writeValue(excel::Worksheet& sheet, int row, int col, const Cell& value);
+// The Land row of place-order position i.
+int placeRow(const Site& site, int i);
+
+// Item 47 on: each parcel's serial number, the parcel's code (column 29) when item 37 is
+// 0 or empty, otherwise counted up from item 37.
+class SerialNumbers {
+ public:
+  explicit SerialNumbers(const SettingsItems& items);
+  bool printed() const { return printed_; }
+  Cell next(const Site& site, int landRow);
+
+ private:
+  bool printed_;
+  bool renumber_;
+  long long counter_;
+};
+
+}  // namespace zamru::reports::survey

@@ -1,0 +1,281 @@
+// Layout A of the land survey table: sheet "土地登記簿調査表", the parcel page in rows 1-30
+// and the co-owner continuation page in rows 31-60 of the template.
+#include <cmath>
+#include <cstdlib>
+
+#include "data/heirs.h"
+#include "data/key_list.h"
+#include "reports/register/land_survey_cells.h"
+#include "reports/register/land_survey_layouts.h"
+#include "text/area_text.h"
+#include "text/co_owner_text.h"
+#include "text/number_format.h"
+#include "text/round_area.h"
+
+namespace zamru::reports::survey {
+
+namespace {
+
+constexpr int kRows = 30;
+constexpr int kFirstCoOwnerLine = 6;
+constexpr int kLastCoOwnerLine = 28;
+const char* const kUnregistered = "未登記";
+
+// The split numbering carries over from parcel to parcel where a parcel does not set it.
+struct BranchNumbers {
+  long long next = 0;
+  long long own = 0;
+};
+
+std::string integerText(double v) { return numberText(std::fabs(std::trunc(v))); }
+
+class LayoutA {
+ public:
+  LayoutA(excel::Worksheet& sheet, const Site& site, const SettingsItems& items, const std::string& separator)
+      : ws_(sheet), site_(site), items_(items), separator_(separator), serials_(items) {}
+
+  void prepareTemplate() {
+    ws_.setCell(2, 4, itemCell(items_, 124));
+    if (items_.integer(49) != 0) return;
+    ws_.setText(3, 2, "不動産登記簿");
+    ws_.setText(6, 13, "戸籍簿等調査");
+    ws_.setText(25, 2, "業登記簿調査\n登記簿又は商\n戸籍簿等法人");
+    ws_.setText(34, 12, "戸籍簿等法人登記簿又は商業登記簿調査");
+  }
+
+  // The template blocks stay as they are until the end, so one copy of each serves all pages.
+  void copyTemplateBlocks() {
+    parcelBlock_ = ws_.copyRows(1, kRows);
+    continuationBlock_ = ws_.copyRows(kRows + 1, 2 * kRows);
+  }
+
+  void writeParcel(int r) {
+    ws_.pasteRows(parcelBlock_, p_ * kRows + 1);
+    b_ = p_ * kRows;
+    if (serials_.printed()) writeValue(ws_, b_ + 2, 18, serials_.next(site_, r));
+    writeHeader();
+    writeRegisterData(r);
+    const bool unregistered = site_.land(r, 31).asText() == kUnregistered;
+    if (unregistered) set(14, 3, site_.land(r, 32));
+    else writeOwner(r);
+    writeLastBranch(r);
+    if (items_.integer(111) == 1 && !site_.land(r, 13).isEmpty())
+      set(19, 3, "地積測量図面積 " + site_.land(r, 13).asText() + "㎡");
+    if (items_.integer(122) == 1 && !site_.land(r, 23).isEmpty()) set(20, 3, site_.land(r, 23));
+    if (!unregistered) writeRegisterSurvey(r);
+    writeSplitBlock(r);
+    set(12, 13, site_.land(r, 21));
+    if (!site_.land(r, 22).isEmpty()) {
+      const CommaParts parts = SplitCommaList(site_.land(r, 22).asText());
+      for (int k = 1; k <= std::min(parts.count, 12); ++k) set(12 + k, 13, parts[k]);
+    }
+    if (!unregistered) writeCoOwnerPages(r);
+    ++p_;
+  }
+
+  void finish() { ws_.deleteRows(1, 2 * kRows); }
+
+ private:
+  void set(int line, int col, const Cell& v) { writeValue(ws_, b_ + line, col, v); }
+  void set(int line, int col, const std::string& v) { ws_.setText(b_ + line, col, v); }
+
+  void writeHeader() {
+    static constexpr int kDateRows[4] = {3, 4, 6, 7};
+    for (int k = 0; k < 4; ++k) {
+      set(kDateRows[k], 16, eraText(itemCell(items_, 39 + k)));
+      set(kDateRows[k], 19, eraText(itemCell(items_, 43 + k)));
+    }
+  }
+
+  void writeRegisterData(int r) {
+    set(7, 3, joinedColumns(site_, r, 2, 6));
+    set(9, 3, joinedColumns(site_, r, 7, 9));
+    set(9, 6, site_.land(r, 11));
+    // " ㎡" follows an area only; an empty area stays empty.
+    if (items_.integer(49) == 2 && !site_.land(r, 12).isEmpty()) set(10, 3, site_.land(r, 12).asText() + " ㎡");
+    else set(10, 3, site_.land(r, 12));
+    if (!site_.land(r, 25).isEmpty()) set(7, 8, eraText(site_.land(r, 25)) + "受付");
+    if (!site_.land(r, 26).isEmpty()) set(8, 8, "第" + site_.land(r, 26).asText() + "号");
+    set(9, 8, eraText(site_.land(r, 27)));
+    set(10, 8, site_.land(r, 28));
+  }
+
+  void writeOwner(int r) {
+    set(11, 8, site_.land(r, 31));
+    const int owner = ownerOf(r);
+    if (!site_.land(r, 32).isEmpty()) set(13, 8, site_.land(r, 32));
+    else if (owner > 0) set(13, 8, site_.persons(owner, 1));
+    const int g = static_cast<int>(site_.land(r, Site::kColCoOwnerGroup).numericValue());
+    if (g < 1 || g > site_.coOwnerGroupCount) return;
+    const CoOwnerGroup& group = site_.coOwnerGroups[g];
+    set(15, 8, "持分" + text::shareText(site_.coOwners(group.first, 3).asText()));
+    // A group of one has nothing on a separate sheet to point to.
+    if (group.last > group.first) set(16, 8, text::othersSuffix("", g, group.first, group.last) + "別紙");
+  }
+
+  void writeLastBranch(int r) {
+    const double last = std::fabs(site_.land(r, 10).numericValue());
+    const bool hasBranch = !site_.land(r, 9).isEmpty();
+    if (last == 0) {
+      set(17, 3, "");
+      if (!hasBranch) branches_ = {2, 1};
+      else branches_ = {static_cast<long long>(branchOf(r)) + 1, static_cast<long long>(branchOf(r))};
+      return;
+    }
+    set(18, 3, std::string(items_.integer(48) == 1 ? "最終支号 " : "止番 ") + "-" + integerText(last));
+    branches_.next = static_cast<long long>(last) + 1;
+    branches_.own = static_cast<long long>(branchOf(r));
+  }
+
+  double branchOf(int r) const { return std::fabs(std::trunc(site_.land(r, 9).numericValue())); }
+
+  int ownerOf(int r) const {
+    const int o = static_cast<int>(site_.land(r, Site::kColOwner).numericValue());
+    return o >= 1 && o <= site_.personCount ? o : 0;
+  }
+
+  void writeRegisterSurvey(int r) {
+    const int o = ownerOf(r);
+    if (o == 0) return;
+    const auto person = [&](int c) { return site_.persons(o, c); };
+    const std::string name = person(1).asText();
+    if (!person(12).isEmpty()) {
+      set(26, 3, person(14));
+      set(28, 3, name + "\n" + person(13).asText() + "　" + person(12).asText());
+      return;
+    }
+    if (const int h = PresumedHeirRow(site_, o); h > 0) {
+      set(26, 3, "被相続人 " + name + "　推定相続人");
+      set(27, 3, site_.heirs(h, 6).asText() + "\n" + eraText(site_.heirs(h, 3)) + "　生");
+      set(28, 3, site_.heirs(h, 2));
+      return;
+    }
+    if (items_.integer(38) != 1 && person(Site::kColInheritanceKey).isEmpty()) return;
+    if (person(7).isEmpty()) set(26, 3, person(6));
+    else if (person(6).isEmpty()) set(26, 3, "本籍地　" + person(7).asText());
+    else set(26, 3, "現住所　" + person(6).asText() + "\n本籍地　" + person(7).asText());
+    set(27, 3, lifeDates(person(3), person(4)));
+    set(28, 3, name);
+  }
+
+  // Birth and death on one or two lines; a line feed only between two texts.
+  static std::string lifeDates(const Cell& birth, const Cell& death, const char* born = "　生",
+                               const char* died = "　死亡") {
+    std::string out;
+    if (!birth.isEmpty()) out = eraText(birth) + born;
+    if (!death.isEmpty()) {
+      if (!out.empty()) out += "\n";
+      out += eraText(death) + died;
+    }
+    return out;
+  }
+
+  void writeSplitBlock(int r) {
+    const bool asEntered = items_.integer(123) == 1;
+    const std::string remainders = items_.integer(110) == 1 ? std::string() : site_.land(r, 18).asText();
+    const text::AreaBreakdown ab =
+        text::areaBreakdown(site_.land(r, 15).asText(), site_.land(r, 16).asText(), site_.land(r, 17).asText(),
+                            remainders, site_.land(r, 19).asText(), asEntered);
+    const std::string sign = items_.integer(100) == 1 ? "-" : "";
+    const bool signOnly = items_.integer(121) == 1;
+    const auto signed_ = [&](long long n) { return signOnly || n == 0 ? sign : sign + std::to_string(n); };
+    for (int k = 1; k <= 3; ++k) {
+      if (ab.partArea[k - 1].empty()) continue;
+      set(5 + k, 11, signed_(branches_.next));
+      set(5 + k, 12, ab.partArea[k - 1]);
+      ++branches_.next;
+    }
+    // The remainder is computed whenever the parts come without remainders, whether
+    // item 110 emptied the remainder column or it was empty to begin with.
+    if (ab.remainderBySubtraction) {
+      const Cell& base = site_.land(r, 13).isEmpty() ? site_.land(r, 12) : site_.land(r, 13);
+      const double remaining = text::roundArea(base.numericValue() - ab.partTotal, 2, 0);
+      if (remaining > 0) {
+        set(11, 11, signed_(branches_.own));
+        set(11, 12, text::formatFixed(remaining, 2));
+      }
+    } else if (leadingNumber(ab.remainderArea[0]) > 0) {
+      set(11, 11, signed_(branches_.own));
+      set(11, 12, ab.remainderArea[0]);
+    }
+    if (leadingNumber(ab.remainderArea[1]) > 0) set(13, 12, ab.remainderArea[1]);
+    if (leadingNumber(ab.remainderArea[2]) > 0) set(15, 12, ab.remainderArea[2]);
+    if (items_.integer(126) == 1) return;
+    for (int k = 1; k <= 3; ++k) {
+      if (ab.partArea[k - 1].empty()) continue;
+      set(17 + 2 * k, 12,
+          asEntered ? text::formatFixed(text::roundArea(leadingNumber(ab.partArea[k - 1]), 2, 0), 2)
+                    : ab.partArea[k - 1]);
+      set(17 + 2 * k, 11, ab.partCategory[k - 1]);
+    }
+  }
+
+  void startContinuationPage(int r) {
+    ++p_;
+    ws_.pasteRows(continuationBlock_, p_ * kRows + 1);
+    b_ = p_ * kRows;
+    // Every continuation page of a parcel carries the parcel's code.
+    if (serials_.printed()) set(2, 18, site_.land(r, 29));
+    set(3, 5, joinedColumns(site_, r, 2, 9));
+  }
+
+  void writeCoOwnerPages(int r) {
+    const int g = static_cast<int>(site_.land(r, Site::kColCoOwnerGroup).numericValue());
+    if (g < 1 || g > site_.coOwnerGroupCount) return;
+    const CoOwnerGroup& group = site_.coOwnerGroups[g];
+    if (group.last <= group.first) return;
+    startContinuationPage(r);
+    int line = kFirstCoOwnerLine;
+    for (int j = group.first + 1; j <= group.last; ++j) {
+      if (line > kLastCoOwnerLine) {
+        startContinuationPage(r);
+        line = kFirstCoOwnerLine;
+      }
+      writeCoOwner(j, line);
+      line += 2;
+    }
+  }
+
+  void writeCoOwner(int j, int line) {
+    const auto co = [&](int c) { return site_.coOwners(j, c); };
+    set(line, 2, eraText(co(6)));
+    if (!co(7).isEmpty()) set(line, 4, "第" + co(7).asText() + "号");
+    set(line, 5, eraText(co(8)));
+    set(line, 7, co(9));
+    set(line, 10, co(5).asText() + separator_ + " 持分" + text::shareText(co(3).asText()));
+    set(line, 8, co(4));
+    const int q = static_cast<int>(co(2).numericValue());
+    if (q < 1 || q > site_.personCount) return;
+    const auto person = [&](int c) { return site_.persons(q, c); };
+    set(line, 12, person(6));
+    if (person(12).isEmpty()) set(line, 14, person(7));
+    else set(line, 14, person(13).asText() + " " + person(12).asText());
+    set(line, 17, lifeDates(person(3), person(4), "", ""));
+  }
+
+  excel::Worksheet& ws_;
+  const Site& site_;
+  const SettingsItems& items_;
+  const std::string& separator_;
+  SerialNumbers serials_;
+  BranchNumbers branches_;
+  excel::RowBlock parcelBlock_, continuationBlock_;
+  int p_ = 2;  // pages already below the two template blocks
+  int b_ = 0;  // first row of the current page minus one
+};
+
+}  // namespace
+
+void WriteLayoutA(excel::Worksheet& sheet, const Site& site, const SettingsItems& items, const std::string& separator,
+                  const RecordProgress& progress) {
+  LayoutA layout(sheet, site, items, separator);
+  layout.prepareTemplate();
+  layout.copyTemplateBlocks();
+  for (int i = 1; i <= site.landCount; ++i) {
+    progress(i);
+    layout.writeParcel(placeRow(site, i));
+  }
+  layout.finish();
+}
+
+}  // namespace zamru::reports::survey

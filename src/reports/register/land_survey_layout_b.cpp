@@ -1,0 +1,129 @@
+// Layout B of the land survey table: the register survey form "土地登記簿A4" (25 rows a page)
+// or its agriculture-ministry variant "土地登記簿農" (27 rows, everything from line 8 on one
+// row lower), three co-owners a page.
+#include <array>
+
+#include "reports/register/land_survey_cells.h"
+#include "reports/register/land_survey_layouts.h"
+#include "text/co_owner_text.h"
+
+namespace zamru::reports::survey {
+
+namespace {
+
+// Cells of the template that name the Land column they print (0 = unused); the program
+// reads and empties them before the first page is copied.
+constexpr std::array<std::pair<int, int>, 8> kFreeCells = {
+    {{20, 6}, {21, 6}, {22, 6}, {22, 9}, {22, 12}, {23, 6}, {23, 12}, {25, 2}}};
+constexpr int kOwnersPerPage = 3;
+
+struct FreeCell {
+  int row, col, landColumn;
+};
+
+class LayoutB {
+ public:
+  LayoutB(excel::Worksheet& sheet, const Site& site, const SettingsItems& items, bool farm)
+      : ws_(sheet), site_(site), items_(items), o_(farm ? 1 : 0), rows_(farm ? 27 : 25), serials_(items) {}
+
+  void readFreeCells() {
+    for (const auto& [row, col] : kFreeCells) {
+      const int column = static_cast<int>(ws_.cell(row, col).numericValue());
+      ws_.clearValue(row, col);
+      if (column >= 1 && column <= Site::kLandColumns) free_.push_back({row, col, column});
+    }
+    block_ = ws_.copyRows(1, rows_);
+  }
+
+  void writeParcel(int r) {
+    const int g = static_cast<int>(site_.land(r, Site::kColCoOwnerGroup).numericValue());
+    const CoOwnerGroup* group = g >= 1 && g <= site_.coOwnerGroupCount ? &site_.coOwnerGroups[g] : nullptr;
+    const int owners = group ? group->last - group->first + 1 : 1;
+    const int pages = (owners + kOwnersPerPage - 1) / kOwnersPerPage;
+    // All pages of one parcel carry the same serial number.
+    const Cell serial = serials_.printed() ? serials_.next(site_, r) : Cell{};
+    for (int k = 1; k <= pages; ++k) {
+      if (k > 1) ++p_;
+      ws_.pasteRows(block_, p_ * rows_ + 1);
+      b_ = p_ * rows_;
+      if (serials_.printed()) set(3, 14 + o_, serial);
+      writeParcelData(r);
+      writeOwners(r, group, k);
+    }
+    ++p_;
+  }
+
+  void finish() { ws_.deleteRows(1, rows_); }
+
+ private:
+  void set(int line, int col, const Cell& v) { writeValue(ws_, b_ + line, col, v); }
+  void set(int line, int col, const std::string& v) { ws_.setText(b_ + line, col, v); }
+  const Cell& land(int r, int c) const { return site_.land(r, c); }
+
+  void writeParcelData(int r) {
+    const bool farm = o_ == 1;
+    set(3, 4 + o_, eraText(itemCell(items_, 39)));
+    set(3, 9 + o_, itemCell(items_, 43));
+    set(5, 4, joinedColumns(site_, r, 2, 6));
+    set(6, 4, joinedColumns(site_, r, 7, 9));
+    set(6, farm ? 9 : 7, land(r, 10));
+    if (farm) set(6, 15, land(r, 38));
+    set(farm ? 7 : 6, farm ? 4 : 11, land(r, 11));
+    // " ㎡" follows an area only; an empty area stays empty.
+    if (!land(r, 12).isEmpty()) set(farm ? 7 : 6, farm ? 12 : 14, land(r, 12).asText() + " ㎡");
+    set(16 + o_, 6, land(r, 44));
+    set(17 + o_, 6, land(r, 43));
+    set(18 + o_, 6, land(r, 21));
+    set(18 + o_, 9, land(r, 24));
+    set(18 + o_, 12 + o_, land(r, 22));
+    set(19 + o_, 6, land(r, 46));
+    set(19 + o_, 12 + o_, land(r, 47));
+    for (const FreeCell& f : free_) set(f.row + o_, f.col, land(r, f.landColumn));
+  }
+
+  void writeOwners(int r, const CoOwnerGroup* group, int page) {
+    if (land(r, 31).asText() == "未登記") {
+      set(7 + o_, 4, land(r, 32));
+    } else if (group) {
+      const int first = group->first + kOwnersPerPage * (page - 1);
+      const int last = std::min(first + kOwnersPerPage - 1, group->last);
+      int line = 8 + o_;
+      for (int j = first; j <= last; ++j) {
+        ++line;
+        set(line, 6, site_.coOwners(j, 5));
+        set(line, 14 + o_, text::shareText(site_.coOwners(j, 3).asText()));
+        ++line;
+        set(line, 6, site_.coOwners(j, 4));
+      }
+    } else {
+      set(9 + o_, 6, land(r, 32));
+      set(10 + o_, 6, land(r, 31));
+    }
+  }
+
+  excel::Worksheet& ws_;
+  const Site& site_;
+  const SettingsItems& items_;
+  const int o_;
+  const int rows_;
+  SerialNumbers serials_;
+  std::vector<FreeCell> free_;
+  excel::RowBlock block_;
+  int p_ = 1;
+  int b_ = 0;
+};
+
+}  // namespace
+
+void WriteLayoutB(excel::Worksheet& sheet, const Site& site, const SettingsItems& items, bool farmForm,
+                  const RecordProgress& progress) {
+  LayoutB layout(sheet, site, items, farmForm);
+  layout.readFreeCells();
+  for (int i = 1; i <= site.landCount; ++i) {
+    progress(i);
+    layout.writeParcel(placeRow(site, i));
+  }
+  layout.finish();
+}
+
+}  // namespace zamru::reports::survey
