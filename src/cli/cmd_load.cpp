@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "cli/site_options.h"
 #include "data/filter.h"
 #include "data/loader.h"
 #include "data/orders.h"
@@ -42,39 +43,6 @@ class LoadHost : public Host {
  private:
   std::string panel3_;
 };
-
-fs::path programFolder() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : exe.parent_path();
-}
-
-fs::path workbookOf(const fs::path& site) {
-  if (!fs::is_directory(site)) return site;
-  for (const char* name : {"ZamruDAT.xlsx", "ZamruDAT.xls"})
-    if (fs::exists(site / name)) return site / name;
-  return site / "ZamruDAT.xlsx";
-}
-
-// "--set ITEM=VALUE": a value that reads wholly as a number is stored as a number.
-bool applySetting(const std::string& arg, SettingsItems& settings) {
-  const auto eq = arg.find('=');
-  if (eq == std::string::npos || eq == 0) return false;
-  char* end = nullptr;
-  const long item = std::strtol(arg.c_str(), &end, 10);
-  if (end != arg.c_str() + eq || item < 0 || item >= SettingsItems::kCount) return false;
-  const std::string value = arg.substr(eq + 1);
-  if (value.empty()) {
-    settings.set(static_cast<int>(item), std::monostate{});
-    return true;
-  }
-  const double number = std::strtod(value.c_str(), &end);
-  if (end == value.c_str() + value.size() && value.find_first_of(" \t") == std::string::npos)
-    settings.setNumber(static_cast<int>(item), number);
-  else
-    settings.setText(static_cast<int>(item), value);
-  return true;
-}
 
 int usage(const std::string& why) {
   std::cerr << "zamru-cli load: " << why << "\nusage: zamru-cli load SITE [--settings FILE] [--set ITEM=VALUE]... "
