@@ -86,7 +86,7 @@ void writeOrThrow(const std::filesystem::path& file, const std::string& bytes) {
 // The error list of a failed check: one line per text, layer name and string.
 std::string reportLines(const SfcDrawing& drawing, const std::vector<LotText>& texts) {
   std::string lines;
-  for (const auto& t : texts) lines += drawing.layerName(std::to_string(t.layer), 0) + t.lot + "\n";
+  for (const auto& t : texts) lines += drawing.layerName(t.layer) + t.lot + "\n";
   return lines;
 }
 
@@ -113,7 +113,7 @@ bool checkTexts(const SfcDrawing& drawing, const KeyList& keys, const std::files
     const TextFeature t = ParseTextFeature(line);
     if (t.broken) {
       checkCapacity(broken.size(), kListCapacity, "改行を含む地番");
-      drawing.layerName(t.f[0], static_cast<int>(i) + 1);
+      drawing.layerName(t.f[0], static_cast<int>(i) + 1);  // the report names the layer: refuse a bad number now
       broken.push_back({LayerNumber(t.f[0]), t.f[3]});
     } else if (findParcel(keys, t) != 0) {
       checkCapacity(matched.size(), kMatchedCapacity, "地番");
@@ -236,8 +236,8 @@ SfcOutcome ConvertSfc(const Site& site, const SfcOptions& options, const std::fi
     const SfcDrawing drawing = ReadSfcDrawing(drawingFile);
     const KeyList keys = buildLotKeys(site, drawing, host);
     if (!checkTexts(drawing, keys, log, host)) {
-      host.setBusy(false);
       host.setStatus(1, "異常終了");
+      host.setBusy(false);
       return outcome;
     }
     const Written w = writeConverted(site, options, drawing, keys, host);

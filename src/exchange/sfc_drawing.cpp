@@ -77,7 +77,11 @@ std::string SfcDrawing::layerName(std::string_view layerField, int lineNo) const
   if (k == 0)
     throw SfcError(std::to_string(lineNo) + "行目の文字要素のレイヤ番号「" + std::string(layerField) +
                    "」は1から50の番号ではありません。");
-  return k <= static_cast<int>(layers.size()) ? layers[static_cast<size_t>(k - 1)] : std::string();
+  return layerName(k);
+}
+
+std::string SfcDrawing::layerName(int k) const {
+  return k >= 1 && k <= static_cast<int>(layers.size()) ? layers[static_cast<size_t>(k - 1)] : std::string();
 }
 
 SfcDrawing ReadSfcDrawing(const std::filesystem::path& file) {

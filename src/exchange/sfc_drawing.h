@@ -26,6 +26,8 @@ struct SfcDrawing {
   // The name of layer k, empty for a number the file declares no layer for; throws
   // SfcError naming the line when k is not a layer number at all.
   std::string layerName(std::string_view layerField, int lineNo) const;
+  // The name of layer k (1 to 50).
+  std::string layerName(int k) const;
 };
 
 // Lines end in CR LF, CR or LF. Throws SfcError naming the file when it cannot be read
