@@ -67,6 +67,8 @@ class Worksheet {
   void clearRange(const RangeRef& range);
   void mergeRange(const RangeRef& range);
   void setRightFooter(const std::string& text);
+  // The cell cursor and scroll position back to A1.
+  void selectTopLeft();
   void addTextBox(const TextBoxSpec& box);
 
   // (row, column) of every cell that holds a value, row by row.

@@ -261,6 +261,14 @@ std::string withRightSection(const std::string& old, const std::string& right) {
 }
 }  // namespace
 
+void Worksheet::selectTopLeft() {
+  for (auto view : children(child(root(), "sheetViews"), "sheetView")) {
+    view.remove_attribute("topLeftCell");
+    for (auto sel : children(view, "selection")) view.remove_child(sel);
+  }
+  touch();
+}
+
 void Worksheet::setRightFooter(const std::string& text) {
   auto hf = ensureChild("headerFooter");
   std::vector<const char*> which{"oddFooter"};

@@ -1,0 +1,150 @@
+#include "excel/report_context.h"
+
+#include <algorithm>
+
+#include "excel/report_working_copy.h"
+#include "excel/workbook.h"
+#include "settings/settings_items.h"
+
+namespace zamru::excel {
+
+namespace {
+RangeRef parseRowsText(const std::string& text) {
+  RangeRef r;
+  if (text.find(':') == std::string::npos || !parseRange(text, r) || r.first.col != 1 || r.last.col != kMaxCol)
+    throw ExcelError("行範囲「" + text + "」が不正です");
+  return r;
+}
+}  // namespace
+
+ExcelContext::ExcelContext(Host& host, std::filesystem::path siteFolder) : host_(host), siteFolder_(std::move(siteFolder)) {}
+ExcelContext::~ExcelContext() = default;
+
+void ExcelContext::startBatch(const SettingsItems& settings) {
+  shareSeparator = settings.integer(1) == 1 ? "\n" : "";
+  bringToFront = settings.integer(19) == 1;
+}
+
+void ExcelContext::openWorkingCopy(const std::filesystem::path& templ, const std::string& workingCopyName) {
+  state = GeneratorState::OpeningCopy;
+  release();
+  const auto target = siteFolder_ / std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(xlsxName(workingCopyName).c_str())));
+  if (isOpenElsewhere(target)) throw WorkingCopyBusy("作業用のブックが開かれています: " + target.string());
+  copyTemplate(templ, target);
+  workbook_ = std::make_unique<Workbook>(target);
+  file_ = target;
+  host_.setBusy(true);
+  state = GeneratorState::Writing;
+}
+
+Workbook& ExcelContext::workbook() {
+  if (!workbook_) throw ExcelError("作業用のブックが開かれていません");
+  return *workbook_;
+}
+
+Worksheet& ExcelContext::sheet() {
+  if (!sheet_) throw ExcelError("シートが選択されていません");
+  return *sheet_;
+}
+
+void ExcelContext::selectSheet(const std::string& name) { sheet_ = &workbook().sheet(name); }
+void ExcelContext::selectSheet(int index1) { sheet_ = &workbook().sheet(index1); }
+
+void ExcelContext::setCell(int row, int column, const std::string& text) { sheet().setText(row, column, text); }
+void ExcelContext::setCell(int row, int column, double number) { sheet().setNumber(row, column, number); }
+void ExcelContext::setCell(int row, int column, const Cell& value) { sheet().setCell(row, column, value); }
+
+void ExcelContext::copyRows(const std::string& rows) {
+  const auto r = parseRowsText(rows);
+  copied_ = sheet().copyRows(r.first.row, r.last.row);
+}
+
+void ExcelContext::pasteAtRow(int row) {
+  if (!copied_) throw ExcelError("貼り付ける行がコピーされていません");
+  sheet().pasteRows(*copied_, row);
+}
+
+void ExcelContext::pasteAtRow(const std::string& rows) { pasteAtRow(parseRowsText(rows).first.row); }
+
+void ExcelContext::deleteRows(const std::string& rows) {
+  const auto r = parseRowsText(rows);
+  copied_.reset();  // the copied rows may have moved
+  sheet().deleteRows(r.first.row, r.last.row);
+}
+
+void ExcelContext::clearRange(const std::string& range) {
+  RangeRef r;
+  if (!parseRange(range, r)) throw ExcelError("範囲「" + range + "」が不正です");
+  sheet().clearRange(r);
+}
+
+void ExcelContext::deleteSheet(const std::string& name) {
+  if (sheet_ && sheet_->name() == name) sheet_ = nullptr;
+  copied_.reset();
+  workbook().deleteSheet(name);
+}
+
+void ExcelContext::selectTopLeft() { sheet().selectTopLeft(); }
+
+void ExcelContext::showProgress(const std::string& text) { host_.setStatus(1, text); }
+void ExcelContext::showRecordNumber(long n) { host_.setStatus(2, std::to_string(n)); }
+
+void ExcelContext::bringExcelToFront() {
+  if (bringToFront) host_.bringDocumentToFront();
+}
+
+void ExcelContext::release() {
+  copied_.reset();
+  sheet_ = nullptr;
+  workbook_.reset();
+}
+
+void ExcelContext::finishDocument(const std::vector<std::string>& unusedTemplateSheets) {
+  auto& book = workbook();
+  const auto names = book.sheetNames();
+  for (const auto& name : unusedTemplateSheets)
+    if (std::find(names.begin(), names.end(), name) != names.end() && book.sheetNames().size() > 1) book.deleteSheet(name);
+  book.save();
+  const auto file = file_;
+  release();
+  host_.openDocument(file);
+  bringExcelToFront();
+  host_.setStatus(1, "");
+  host_.setStatus(2, "");
+  host_.setBusy(false);
+}
+
+void ExcelContext::recoverFromError() {
+  if (workbook_) {
+    try {
+      workbook_->save();
+      host_.openDocument(file_);
+    } catch (const std::exception&) {
+      // What was written cannot be saved; the error box below still tells the user.
+    }
+  }
+  release();
+  host_.setStatus(1, "");
+  host_.setStatus(2, "");
+  host_.setBusy(false);
+  host_.message(MessageIcon::Error, messages::kTitle, messages::kFailedWhileWriting);
+}
+
+void reportGeneratorFailure(ExcelContext& context, const std::exception& error) {
+  Host& host = context.host();
+  host.setBusy(false);
+  switch (context.state) {
+    case GeneratorState::NoOwnerData: host.message(MessageIcon::Warning, messages::kTitle, messages::kNoOwnerData); break;
+    case GeneratorState::NoLandData: host.message(MessageIcon::Warning, messages::kTitle, messages::kNoLandData); break;
+    case GeneratorState::OpeningCopy:
+      // Nothing is shown in the spreadsheet program: the copy was not made or opened.
+      host.setStatus(1, "");
+      host.setStatus(2, "");
+      if (dynamic_cast<const TemplateError*>(&error)) host.message(MessageIcon::Error, messages::kTitle, error.what());
+      else host.message(MessageIcon::Error, messages::kTitle, messages::kCopyStillOpen);
+      break;
+    default: context.recoverFromError(); break;
+  }
+}
+
+}  // namespace zamru::excel

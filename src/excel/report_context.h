@@ -1,0 +1,114 @@
+#pragma once
+// The engine state of one document run and the operations every generator uses:
+// open the working copy, choose sheets, grow pages by row blocks, write cells, report
+// progress, finish or recover. One context exists per session and serves each
+// generator in turn.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/cell.h"
+#include "excel/worksheet.h"
+#include "host/host.h"
+
+namespace zamru {
+class SettingsItems;
+}
+
+namespace zamru::excel {
+
+class Workbook;
+
+// What the shared error report says after a failure.
+enum class GeneratorState : std::int16_t {
+  Idle = 0,
+  NoOwnerData = 1,   // input loading: there is no owner data
+  NoLandData = 2,    // input loading: no land data to output
+  OpeningCopy = 4,   // the working copy is being prepared and opened
+  Writing = 99,      // the document is being written
+};
+
+class ExcelContext {
+ public:
+  ExcelContext(Host& host, std::filesystem::path siteFolder);
+  ~ExcelContext();
+
+  Host& host() { return host_; }
+  const std::filesystem::path& siteFolder() const { return siteFolder_; }
+  void setSiteFolder(std::filesystem::path folder) { siteFolder_ = std::move(folder); }
+
+  GeneratorState state = GeneratorState::Idle;
+  int pageCounter = 0;  // pages already pasted below the page block
+  int rowsPerPage = 0;  // N, the height of the current sheet's page block
+  int nextLine = 0;     // next free line of the current page
+  // A line feed when co-owners' shares go on a second line of the cell (item 1).
+  std::string shareSeparator;
+  // Item 19: put the finished document in front.
+  bool bringToFront = false;
+
+  // Start of a batch: takes the share separator and the bring-to-front option.
+  void startBatch(const SettingsItems& settings);
+
+  // Copies the template (program folder or a user's path) to the working copy in the
+  // site folder and opens it. `workingCopyName` is the old name ("\ORGCOPY.xls").
+  void openWorkingCopy(const std::filesystem::path& templ, const std::string& workingCopyName);
+  void selectSheet(const std::string& name);
+  void selectSheet(int index1);
+  // Text or number; an empty text clears the cell (its format stays).
+  void setCell(int row, int column, const std::string& text);
+  void setCell(int row, int column, double number);
+  void setCell(int row, int column, const Cell& value);
+  // Row ranges are "a:b"; cell ranges A1 notation ("G32:L41").
+  void copyRows(const std::string& rows);
+  void pasteAtRow(int row);
+  void pasteAtRow(const std::string& rows);
+  void deleteRows(const std::string& rows);
+  void clearRange(const std::string& range);
+  void deleteSheet(const std::string& name);
+  // The cell cursor back to A1 at the end of a sheet.
+  void selectTopLeft();
+  void showProgress(const std::string& text);
+  void showRecordNumber(long n);
+  void bringExcelToFront();
+  // Deletes the listed template sheets that exist (documents not produced in a batch),
+  // saves the working copy, hands it to the spreadsheet program and clears the panels.
+  void finishDocument(const std::vector<std::string>& unusedTemplateSheets = {});
+  // After a failure while writing: saves what was written, hands it to the spreadsheet
+  // program, clears the panels, then shows the error box.
+  void recoverFromError();
+
+  bool isOpen() const { return workbook_ != nullptr; }
+  const std::filesystem::path& workingCopy() const { return file_; }
+  Workbook& workbook();
+  Worksheet& sheet();
+
+ private:
+  void release();
+  Host& host_;
+  std::filesystem::path siteFolder_;
+  std::filesystem::path file_;
+  std::unique_ptr<Workbook> workbook_;
+  Worksheet* sheet_ = nullptr;
+  std::optional<RowBlock> copied_;
+};
+
+// The shared error report after a failed document run, chosen by the context's state.
+// `error` is the failure caught by the generator (its text is shown only for template
+// problems, which would otherwise be reported as a document still open).
+void reportGeneratorFailure(ExcelContext& context, const std::exception& error);
+
+// Message texts of the error report.
+namespace messages {
+inline constexpr const char* kTitle = "確認";
+inline constexpr const char* kNoOwnerData = "所有者データがありません。入力データを確認して下さい。";
+inline constexpr const char* kNoLandData = "出力する土地データがありません。入力データを確認して下さい。";
+inline constexpr const char* kCopyStillOpen =
+    "予期せぬエラーが発生しました。ご迷惑をおかけ致します。\n\n既に同調書(EXCEL}が開かれているのではないでしょうか？\nその調書を閉じて、再度作成して下さい。";
+inline constexpr const char* kFailedWhileWriting =
+    "予期せぬエラーが発生しました。ご迷惑をおかけ致します。\n\n途中経過のEXCELを表示しますので、原因を調べてからEXCELを閉じて下さい。";
+}  // namespace messages
+
+}  // namespace zamru::excel

@@ -1,0 +1,97 @@
+#include "excel/report_working_copy.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "excel/program_folder.h"
+
+namespace zamru::excel {
+
+namespace {
+std::string u8(const std::filesystem::path& p) {
+  const auto s = p.u8string();
+  return std::string(s.begin(), s.end());
+}
+std::filesystem::path fromU8(const std::string& s) { return std::filesystem::path(std::u8string(s.begin(), s.end())); }
+
+bool hasXlsExtension(const std::filesystem::path& p) {
+  auto ext = p.extension().string();
+  for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".xls";
+}
+
+// Drops the first n UTF-8 characters (Excel shortens long names of its owner file so).
+std::string dropChars(const std::string& s, int n) {
+  size_t i = 0;
+  while (n-- > 0 && i < s.size()) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+  }
+  return s.substr(i);
+}
+
+std::string shellQuote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+}  // namespace
+
+std::string xlsxName(std::string_view name) {
+  std::string s(name);
+  while (!s.empty() && (s.front() == '\\' || s.front() == '/')) s.erase(s.begin());
+  if (s.size() >= 4) {
+    std::string tail = s.substr(s.size() - 4);
+    for (auto& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (tail == ".xls") s = s.substr(0, s.size() - 4) + ".xlsx";
+  }
+  return s;
+}
+
+std::filesystem::path programTemplate(std::string_view name) { return programFolder() / fromU8(xlsxName(name)); }
+
+bool isOpenElsewhere(const std::filesystem::path& file) {
+  const auto dir = file.parent_path();
+  const std::string name = u8(file.filename());
+  for (const auto& lock : {".~lock." + name + "#", "~$" + name, "~$" + dropChars(name, 2)})
+    if (std::filesystem::exists(dir / fromU8(lock))) return true;
+  return false;
+}
+
+void copyTemplate(const std::filesystem::path& templ, const std::filesystem::path& target) {
+  std::filesystem::path source = templ;
+  if (hasXlsExtension(templ)) {
+    auto sibling = templ;
+    sibling.replace_extension(".xlsx");
+    if (std::filesystem::exists(sibling)) {
+      source = sibling;
+    } else {
+      if (!std::filesystem::exists(templ)) throw TemplateError("雛形ファイルがありません: " + u8(templ));
+      if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        throw TemplateError("雛形「" + u8(templ) + "」は .xls 形式です。Excel で .xlsx 形式に保存し直してから選択して下さい。");
+      const auto dir = target.parent_path() / ".zamru-convert";
+      std::filesystem::create_directories(dir);
+      const std::string command = "HOME=" + shellQuote(u8(dir)) + " soffice --headless --convert-to xlsx --outdir " + shellQuote(u8(dir)) + " " +
+                                  shellQuote(u8(templ)) + " >/dev/null 2>&1";
+      std::system(command.c_str());
+      source = dir / templ.filename();
+      source.replace_extension(".xlsx");
+      if (!std::filesystem::exists(source))
+        throw TemplateError("雛形「" + u8(templ) + "」を .xlsx 形式に変換できませんでした。Excel で .xlsx 形式に保存し直してから選択して下さい。");
+    }
+  }
+  if (!std::filesystem::exists(source)) throw TemplateError("雛形ファイルがありません: " + u8(source));
+  auto temp = target;
+  temp += ".zamru-tmp";
+  std::error_code ec;
+  std::filesystem::copy_file(source, temp, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) throw WorkingCopyBusy("作業用のブックを作れません: " + u8(target));
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    throw WorkingCopyBusy("作業用のブックを置き換えられません: " + u8(target));
+  }
+  if (source != templ && source.parent_path().filename() == ".zamru-convert") std::filesystem::remove_all(source.parent_path(), ec);
+}
+
+}  // namespace zamru::excel

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "excel/dump.h"
+#include "excel/program_folder.h"
+#include "excel/report_context.h"
+#include "excel/report_working_copy.h"
+#include "package_fixture.h"
+#include "settings/settings_items.h"
+#include "support/paths.h"
+#include "support/recording_host.h"
+#include "template_fixture.h"
+
+namespace zamru::excel {
+namespace {
+
+class FrontHost : public test::RecordingHost {
+ public:
+  int broughtToFront = 0;
+  void bringDocumentToFront() override { ++broughtToFront; }
+};
+
+class ReportRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    program_ = test::scratchDir("report-program-" + name);
+    site_ = test::scratchDir("report-site-" + name);
+    test::buildFormTemplate(program_ / "共通ORG.xlsx");
+    setProgramFolder(program_);
+  }
+  void TearDown() override { setProgramFolder({}); }
+  std::string dump(const std::filesystem::path& file) {
+    std::stringstream out;
+    dumpWorkbook(file, "", out);
+    return out.str();
+  }
+  std::filesystem::path program_, site_;
+  FrontHost host_;
+};
+
+TEST_F(ReportRun, GrowsAPageFinishesAndHandsTheDocumentOver) {
+  const auto templateBytes = test::readAllParts(program_ / "共通ORG.xlsx");
+  ExcelContext ctx(host_, site_);
+  ctx.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+  EXPECT_EQ(ctx.state, GeneratorState::Writing);
+  ctx.showProgress("土地調査表を出力中");
+  ctx.selectSheet("台帳");
+  ctx.copyRows("1:30");
+  ctx.pageCounter = 1;
+  ctx.pasteAtRow(ctx.pageCounter * 30 + 1);
+  ctx.showRecordNumber(1);
+  ctx.setCell(33, 1, "山田" + ctx.shareSeparator + " 持分");
+  ctx.setCell(33, 2, 12.5);
+  ctx.setCell(31, 1, std::string());  // clears the copied title, keeps its format
+  ctx.deleteRows("1:30");
+  ctx.selectTopLeft();
+  ctx.finishDocument({"別紙", "存在しない"});
+
+  const auto copy = site_ / "ORGCOPY.xlsx";
+  ASSERT_EQ(host_.opened, std::vector<std::filesystem::path>{copy});
+  EXPECT_EQ(host_.panel(1), (std::vector<std::string>{"土地調査表を出力中", ""}));
+  EXPECT_EQ(host_.panel(2), (std::vector<std::string>{"1", ""}));
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(host_.broughtToFront, 0);
+  const auto d = dump(copy);
+  EXPECT_NE(d.find("台帳!A3\t山田 持分\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("台帳!B3\t12.5\n"), std::string::npos);
+  EXPECT_EQ(d.find("台帳!A1\t"), std::string::npos);
+  EXPECT_EQ(d.find("別紙!"), std::string::npos) << "the unused template sheet is gone";
+  EXPECT_NE(d.find("集計!"), std::string::npos);
+  EXPECT_EQ(test::readAllParts(program_ / "共通ORG.xlsx"), templateBytes) << "the template itself never changes";
+  EXPECT_FALSE(ctx.isOpen());
+}
+
+TEST_F(ReportRun, BatchOptionsComeFromTheSettings) {
+  for (int item : {0, 1}) {
+    SettingsItems settings;
+    settings.setNumber(1, item);
+    settings.setNumber(19, item);
+    FrontHost host;
+    ExcelContext ctx(host, site_);
+    ctx.startBatch(settings);
+    EXPECT_EQ(ctx.shareSeparator, item ? "\n" : "");
+    ctx.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+    ctx.finishDocument();
+    EXPECT_EQ(host.broughtToFront, item);
+  }
+}
+
+TEST_F(ReportRun, AWorkingCopyStillOpenIsLeftAloneWithTheStateFourMessage) {
+  for (const std::string lock : {".~lock.ORGCOPY.xlsx#", "~$ORGCOPY.xlsx"}) {
+    std::ofstream(site_ / "ORGCOPY.xlsx") << "the user's document";
+    std::ofstream(site_ / std::filesystem::u8path(lock)) << "lock";
+    test::RecordingHost host;
+    ExcelContext ctx(host, site_);
+    try {
+      ctx.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+      ADD_FAILURE() << lock;
+    } catch (const std::exception& e) {
+      reportGeneratorFailure(ctx, e);
+    }
+    ASSERT_EQ(host.messages.size(), 1u) << lock;
+    EXPECT_EQ(host.messages[0].text, messages::kCopyStillOpen);
+    EXPECT_EQ(host.messages[0].title, "確認");
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(host.opened.empty());
+    std::ifstream in(site_ / "ORGCOPY.xlsx");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's document");
+    std::filesystem::remove(site_ / std::filesystem::u8path(lock));
+  }
+}
+
+TEST_F(ReportRun, AFailureWhileWritingShowsWhatWasWrittenThenTheErrorBox) {
+  ExcelContext ctx(host_, site_);
+  try {
+    ctx.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+    ctx.showProgress("土地調査表を出力中");
+    ctx.selectSheet("台帳");
+    ctx.setCell(3, 1, "書きかけ");
+    ctx.selectSheet("無いシート");
+    FAIL();
+  } catch (const std::exception& e) {
+    reportGeneratorFailure(ctx, e);
+  }
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, messages::kFailedWhileWriting);
+  ASSERT_EQ(host_.opened.size(), 1u);
+  EXPECT_NE(dump(host_.opened[0]).find("台帳!A3\t書きかけ\n"), std::string::npos);
+  EXPECT_EQ(host_.panel(1).back(), "");
+  EXPECT_FALSE(ctx.isOpen());
+}
+
+TEST_F(ReportRun, AMissingTemplateIsNamedInsteadOfBlamedOnAnOpenDocument) {
+  ExcelContext ctx(host_, site_);
+  try {
+    ctx.openWorkingCopy(programTemplate("\\国交省ORG.xls"), "\\ORGCOPY.xls");
+    FAIL();
+  } catch (const std::exception& e) {
+    reportGeneratorFailure(ctx, e);
+  }
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_NE(host_.messages[0].text.find("国交省ORG.xlsx"), std::string::npos) << host_.messages[0].text;
+  EXPECT_FALSE(std::filesystem::exists(site_ / "ORGCOPY.xlsx"));
+}
+
+TEST(WorkingCopyNames, OldNamesBecomeXlsxNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\\ORGCOPY.xls", "ORGCOPY.xlsx"}, {"\\共通ORG.xls", "共通ORG.xlsx"}, {"\\記録調査表（個人）.xls", "記録調査表（個人）.xlsx"},
+      {"\\法14条.XLS", "法14条.xlsx"}, {"ZamruDORG.xlsx", "ZamruDORG.xlsx"}};
+  for (const auto& [old, now] : cases) EXPECT_EQ(xlsxName(old), now) << old;
+}
+
+TEST(ProgramFolder, IsTheFolderOfTheRunningProgramUnlessOverridden) {
+  EXPECT_TRUE(std::filesystem::exists(programFolder() / "excel_tests"));
+  setProgramFolder("/somewhere");
+  EXPECT_EQ(programFolder(), "/somewhere");
+  setProgramFolder({});
+}
+
+}  // namespace
+}  // namespace zamru::excel
