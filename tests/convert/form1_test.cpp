@@ -1,0 +1,109 @@
+// ZamruUTIL's window under QTest: captions and names, the file dialog it asks for, a
+// conversion started from the button, a failure reported in a box, and the end button.
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "convert/convert_messages.h"
+#include "convert/form1.h"
+#include "convert/registry_conversion.h"
+#include "registry_folder.h"
+#include "support/paths.h"
+
+using namespace zamru;
+using namespace zamru::convert;
+
+namespace {
+
+struct Shown {
+  MessageIcon icon;
+  QString title, text;
+};
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+  QString programFolder() const { return QString::fromStdString(test::programDir().string()); }
+
+  // A window whose file dialog answers `answer` and whose boxes are recorded.
+  std::unique_ptr<Form1> makeForm(QString answer, std::vector<qt::FileDialogRequest>& asked, std::vector<Shown>& shown) {
+    auto form = std::make_unique<Form1>(
+        programFolder(), CategoryList::load(test::programDir() / "地目.txt"),
+        [answer, &asked](QWidget*, const qt::FileDialogRequest& r) {
+          asked.push_back(r);
+          return answer;
+        });
+    form->host().setPresenter([&shown](QWidget*, MessageIcon icon, const QString& title, const QString& text,
+                                       MessageButtons) {
+      shown.push_back({icon, title, text});
+      return MessageAnswer::Ok;
+    });
+    return form;
+  }
+
+ private slots:
+  void controlsKeepTheirNamesAndCaptions() {
+    std::vector<qt::FileDialogRequest> asked;
+    std::vector<Shown> shown;
+    auto form = makeForm({}, asked, shown);
+    QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form->windowTitle(), QString::fromUtf8(kWindowTitle));
+    QCOMPARE(form->findChild<QPushButton*>("BOTAN1")->text(), QStringLiteral("Kobrel→Zamruデータ変換"));
+    QCOMPARE(form->findChild<QPushButton*>("BOTAN3")->text(), QStringLiteral("終　　了"));
+    QVERIFY(form->findChild<QLabel*>("LBL1"));
+  }
+
+  void cancelledDialogDoesNothing() {
+    std::vector<qt::FileDialogRequest> asked;
+    std::vector<Shown> shown;
+    auto form = makeForm({}, asked, shown);
+    QTest::mouseClick(form->findChild<QPushButton*>("BOTAN1"), Qt::LeftButton);
+    QCOMPARE(asked.size(), size_t(1));
+    QCOMPARE(asked[0].title, QStringLiteral("テキストファイルを開く"));
+    QCOMPARE(asked[0].filter, QStringLiteral("すべてのファイル(*.*)|*.*|EXCELﾜｰｸｼｰﾄ(*.xls)|*.xls"));
+    QCOMPARE(asked[0].filterIndex, 2);
+    QVERIFY(shown.empty());
+    QVERIFY(form->findChild<QLabel*>("LBL1")->text().isEmpty());
+  }
+
+  void convertsTheFolderOfTheChosenFile() {
+    const auto dir = test::sampleRegistryFolder("window-convert", false);
+    std::vector<qt::FileDialogRequest> asked;
+    std::vector<Shown> shown;
+    auto form = makeForm(QString::fromStdString((dir / "土地ＤＢ.xlsx").string()), asked, shown);
+    QTest::mouseClick(form->findChild<QPushButton*>("BOTAN1"), Qt::LeftButton);
+    QVERIFY(shown.empty());
+    QCOMPARE(form->findChild<QLabel*>("LBL1")->text(), QStringLiteral("データ変換完了"));
+    QVERIFY(std::filesystem::exists(dir / kOutputName));
+  }
+
+  void failureIsShownInAnErrorBox() {
+    const auto dir = test::scratchDir("window-empty-folder");
+    std::vector<qt::FileDialogRequest> asked;
+    std::vector<Shown> shown;
+    auto form = makeForm(QString::fromStdString((dir / "土地ＤＢ.xls").string()), asked, shown);
+    QTest::mouseClick(form->findChild<QPushButton*>("BOTAN1"), Qt::LeftButton);
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].icon, MessageIcon::Error);
+    QCOMPARE(shown[0].title, QStringLiteral("確認"));
+    QVERIFY(shown[0].text.startsWith(QStringLiteral("読み込みできません。\n")));
+    QVERIFY(form->findChild<QPushButton*>("BOTAN1")->isEnabled());
+    QVERIFY(!std::filesystem::exists(dir / kOutputName));
+  }
+
+  void endButtonClosesTheWindow() {
+    std::vector<qt::FileDialogRequest> asked;
+    std::vector<Shown> shown;
+    auto form = makeForm({}, asked, shown);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(form->findChild<QPushButton*>("BOTAN3"), Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
