@@ -16,7 +16,9 @@ using test::ShownMessage;
 class OutputButtonsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fixture = std::make_unique<test::WindowFixture>(test::scratchDir("shell-output-buttons"), "zamru-test-output");
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fixture = std::make_unique<test::WindowFixture>(test::scratchDir("shell-output-" + name),
+                                                    QString::fromStdString("zamru-test-" + name));
     ASSERT_NE(fixture->start(), nullptr);
     fixture->messages.clear();  // the start-up notice about the missing ZR.INI
   }
@@ -108,6 +110,8 @@ struct PlanCase {
   std::vector<OutputJob> jobs;
   const char* refusal;
 };
+
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
 
 class PlanOutputTest : public ::testing::TestWithParam<PlanCase> {};
 

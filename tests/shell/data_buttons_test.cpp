@@ -1,0 +1,152 @@
+// The load button on the sample site, the extraction filter and the condition files.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "data/condition_file.h"
+#include "support/paths.h"
+#include "window_fixture.h"
+
+namespace zamru::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataButtonsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder = test::scratchDir("shell-data-" + name);
+    fixture = std::make_unique<test::WindowFixture>(folder, QString::fromStdString("zamru-test-" + name));
+    ASSERT_NE(fixture->start(), nullptr);
+    fixture->messages.clear();
+  }
+  MainWindow& w() { return fixture->window(); }
+  Site& site() { return fixture->session().site(); }
+  void loadSample() {
+    if (!fs::exists(ZAMRU_SAMPLE_SITE)) GTEST_SKIP() << "sample site not built: " << ZAMRU_SAMPLE_SITE;
+    fixture->fileChoices.push_back(QString::fromUtf8(ZAMRU_SAMPLE_SITE));
+    QTest::mouseClick(w().BOTAN1, Qt::LeftButton);
+  }
+  fs::path folder;
+  std::unique_ptr<test::WindowFixture> fixture;
+};
+
+TEST_F(DataButtonsTest, LoadButtonLoadsTheChosenWorkbook) {
+  const QString before = w().Label1->text();
+  QTest::mouseClick(w().BOTAN1, Qt::LeftButton);  // cancelled dialog: nothing changes
+  EXPECT_EQ(w().Label1->text(), before);
+  ASSERT_EQ(fixture->fileRequests.size(), 1u);
+  const auto& request = fixture->fileRequests[0];
+  EXPECT_EQ(request.title, "テキストファイルを開く");
+  EXPECT_EQ(request.filter, "すべてのファイル(*.*)|*.*|EXCELﾜｰｸｼｰﾄ(*.xls*)|*.xls*");
+  EXPECT_EQ(request.filterIndex, 2);
+
+  loadSample();
+  EXPECT_TRUE(fixture->messages.empty());
+  ASSERT_GT(site().landCount, 0);
+  EXPECT_EQ(w().Label1->text(), QString::fromUtf8(ZAMRU_SAMPLE_SITE));
+  EXPECT_EQ(w().BOTAN1->text(), "データセット完了！他現場データの場合は再びここを");
+  EXPECT_EQ(w().Label3->text(), "抽出は適用されてません。");
+  EXPECT_EQ(w().SBar1Panels[2]->text().toStdString(),
+            "土地= " + std::to_string(site().landCount) + " 所有者= " + std::to_string(site().personCount));
+  ASSERT_EQ(w().TICMB->count(), site().witnessDates.count());
+  for (int i = 1; i <= site().witnessDates.count(); ++i)
+    EXPECT_EQ(w().TICMB->itemText(i - 1).toStdString(), site().witnessDates[i]);
+  EXPECT_EQ(w().TICMB->currentText(), "");
+}
+
+TEST_F(DataButtonsTest, FilterNarrowsAndRestoresTheParcels) {
+  loadSample();
+  const int all = site().allLandCount;
+  const std::string value = site().allLand(1, Site::kColExtraction).asText();
+  int matching = 0;
+  for (int r = 1; r <= all; ++r) matching += site().allLand(r, Site::kColExtraction).asText() == value;
+  ASSERT_LT(matching, all) << "the sample site should have more than one extraction value";
+
+  w().Text1->setText(QString::fromStdString(value));
+  QTest::mouseClick(w().BOTAN6, Qt::LeftButton);
+  EXPECT_EQ(site().landCount, matching);
+  EXPECT_EQ(w().Label3->text(), "抽出フィルター適用中！");
+
+  w().Text1->setText("a,b,c,d,e,f");  // six values: refused by the filter, nothing changes
+  QTest::mouseClick(w().BOTAN6, Qt::LeftButton);
+  EXPECT_EQ(site().landCount, matching);
+  EXPECT_EQ(w().Label3->text(), "抽出フィルター適用中！");
+  EXPECT_EQ(fixture->messages.size(), 1u);
+
+  w().Text1->clear();
+  QTest::mouseClick(w().BOTAN6, Qt::LeftButton);
+  EXPECT_EQ(site().landCount, all);
+  EXPECT_EQ(w().Label3->text(), "抽出は適用されてません。");
+}
+
+TEST_F(DataButtonsTest, FilterBeforeLoadingSaysThereIsNoData) {
+  QTest::mouseClick(w().BOTAN6, Qt::LeftButton);
+  ASSERT_EQ(fixture->messages.size(), 1u);
+  EXPECT_EQ(fixture->messages[0].text, "データがありません。入力呼出しを行なって下さい。");
+  EXPECT_EQ(w().Label3->text(), "抽出は適用されてません。");
+}
+
+TEST_F(DataButtonsTest, ConditionFileRoundTripCarriesTheTicksAndTheCompanion) {
+  const fs::path jobs = test::scratchDir("shell-data-condition-jobs");
+  std::ofstream(folder / kCompanionFileName, std::ios::binary) << "companion";
+  w().OptB1[1]->setChecked(true);
+  w().Chk3->setChecked(true);
+  w().Chk7->setChecked(true);
+  fixture->fileChoices.push_back(QString::fromStdString((jobs / "job.ini").string()));
+  QTest::mouseClick(w().BOTAN4, Qt::LeftButton);
+  EXPECT_EQ(fixture->fileRequests.back().title, "条件ファイルを保存");
+  EXPECT_EQ(fixture->fileRequests.back().kind, qt::FileDialogRequest::Kind::Save);
+  EXPECT_TRUE(fixture->messages.empty());
+  EXPECT_TRUE(fs::exists(jobs / "job.ini"));
+  EXPECT_TRUE(fs::exists(jobs / kCompanionFileName));
+
+  w().OptB1[0]->setChecked(true);
+  w().Chk3->setChecked(false);
+  w().Chk7->setChecked(false);
+  w().Chk9->setChecked(true);
+  fs::remove(folder / kCompanionFileName);
+  fixture->fileChoices.push_back(QString::fromStdString((jobs / "job.ini").string()));
+  QTest::mouseClick(w().BOTAN5, Qt::LeftButton);
+  EXPECT_EQ(fixture->fileRequests.back().title, "条件ファイルを開く");
+  EXPECT_TRUE(fixture->messages.empty());
+  EXPECT_TRUE(w().OptB1[1]->isChecked());
+  EXPECT_TRUE(w().Chk3->isChecked());
+  EXPECT_TRUE(w().Chk7->isChecked());
+  EXPECT_FALSE(w().Chk9->isChecked());
+  EXPECT_TRUE(fs::exists(folder / kCompanionFileName));
+}
+
+TEST_F(DataButtonsTest, ConditionFileProblems) {
+  const fs::path jobs = test::scratchDir("shell-data-condition-problems");
+  // No companion in the program folder: the file is written and nobody is bothered.
+  fixture->fileChoices.push_back(QString::fromStdString((jobs / "plain.ini").string()));
+  QTest::mouseClick(w().BOTAN4, Qt::LeftButton);
+  EXPECT_TRUE(fs::exists(jobs / "plain.ini"));
+  EXPECT_TRUE(fixture->messages.empty());
+
+  // A file that is not a condition file: told, and the ticks stay as they are.
+  std::ofstream(jobs / "broken.ini", std::ios::binary) << "\"unterminated\r\n";
+  w().Chk5->setChecked(true);
+  fixture->fileChoices.push_back(QString::fromStdString((jobs / "broken.ini").string()));
+  QTest::mouseClick(w().BOTAN5, Qt::LeftButton);
+  ASSERT_EQ(fixture->messages.size(), 1u);
+  EXPECT_NE(fixture->messages[0].text.find("broken.ini"), std::string::npos) << fixture->messages[0].text;
+  EXPECT_TRUE(w().Chk5->isChecked());
+
+  // Cancelled dialogs do nothing.
+  fixture->messages.clear();
+  QTest::mouseClick(w().BOTAN4, Qt::LeftButton);
+  QTest::mouseClick(w().BOTAN5, Qt::LeftButton);
+  EXPECT_TRUE(fixture->messages.empty());
+}
+
+}  // namespace
+}  // namespace zamru::shell
