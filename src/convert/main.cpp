@@ -32,15 +32,16 @@ int convertHeadless(const char* folder) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc > 1 && (std::strcmp(argv[1], "--convert") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+  if (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    if (argc != 3 || std::strcmp(argv[1], "--convert") != 0) {
-      std::cerr << "使い方: zamru-util [--convert フォルダ]\n"
-                   "  フォルダの 登記共有.xls・所有ＤＢ.xls・土地ＤＢ.xls（.xlsx も可）から ZamruDAT.xlsx を作ります。\n";
-      return argc == 2 && std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
-    }
-    return convertHeadless(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--convert") == 0) return convertHeadless(argv[2]);
+    const bool help = argc == 2 && std::strcmp(argv[1], "--help") == 0;
+    (help ? std::cout : std::cerr)
+        << "使い方: zamru-util [--convert フォルダ]\n"
+           "  フォルダの 登記共有.xls・所有ＤＢ.xls・土地ＤＢ.xls（.xlsx も可）から ZamruDAT.xlsx を作ります。\n"
+           "  フォルダを指定しないときはウィンドウを開きます。\n";
+    return help ? 0 : 2;
   }
 
   QApplication app(argc, argv);
