@@ -274,6 +274,44 @@ std::string sheetPrefix(const std::string& sheet) {
   return q + "'!";
 }
 
+std::string renameSheetInFormula(std::string_view f, const std::string& from, const std::string& to) {
+  std::string out;
+  size_t i = 0;
+  while (i < f.size()) {
+    const char c = f[i];
+    if (c == '"') {
+      const size_t start = i++;
+      while (i < f.size() && !(f[i] == '"' && (i + 1 >= f.size() || f[i + 1] != '"'))) i += f[i] == '"' ? 2 : 1;
+      out += f.substr(start, ++i - start);
+      continue;
+    }
+    if (c == '\'' || isNameChar(static_cast<unsigned char>(c))) {
+      const size_t start = i;
+      std::string sheet;
+      if (c == '\'') {
+        ++i;
+        while (i < f.size()) {
+          if (f[i] == '\'' && i + 1 < f.size() && f[i + 1] == '\'') { sheet += '\''; i += 2; continue; }
+          if (f[i] == '\'') { ++i; break; }
+          sheet += f[i++];
+        }
+      } else {
+        while (i < f.size() && isNameChar(static_cast<unsigned char>(f[i]))) sheet += f[i++];
+      }
+      if (i < f.size() && f[i] == '!' && sheet == from) {
+        out += sheetPrefix(to);
+        ++i;
+      } else {
+        out += f.substr(start, i - start);
+      }
+      continue;
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
 std::string sqrefAfterDelete(std::string_view sqref, int first, int last) {
   std::string out;
   for (const auto& part : splitTopLevel(sqref, ' ')) {

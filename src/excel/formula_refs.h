@@ -35,6 +35,9 @@ std::vector<std::string> splitTopLevel(std::string_view text, char sep);
 // The sheet name as it must be written before "!" (quoted when needed).
 std::string sheetPrefix(const std::string& sheet);
 
+// The formula with references to sheet `from` pointing at sheet `to` instead.
+std::string renameSheetInFormula(std::string_view formula, const std::string& from, const std::string& to);
+
 // A space-separated list of ranges (sqref) after deleting rows; "" when nothing is left.
 std::string sqrefAfterDelete(std::string_view sqref, int first, int last);
 

@@ -171,10 +171,7 @@ Worksheet& Workbook::copySheet(const std::string& sourceName, const std::string&
   for (auto n : scoped) {
     auto copy = names.insert_copy_after(n, n);
     copy.attribute("localSheetId").set_value(pos);
-    std::string text = copy.text().get();
-    const auto from = sheetPrefix(sourceOriginal), to = sheetPrefix(newName);
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-    copy.text().set(text.c_str());
+    copy.text().set(renameSheetInFormula(copy.text().get(), sourceOriginal, newName).c_str());
   }
   for (auto view : children(child(workbook_.document_element(), "bookViews"), "workbookView"))
     if (auto a = view.attribute("activeTab"); a && a.as_int() >= pos) a.set_value(a.as_int() + 1);

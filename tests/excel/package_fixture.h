@@ -78,9 +78,14 @@ inline Parts minimalWorkbook(const std::map<int, std::pair<std::string, std::str
     types += "<Override PartName=\"/xl/worksheets/sheet" + id + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
     wbSheets += "<sheet name=\"" + sheet.first + "\" sheetId=\"" + id + "\" r:id=\"rId" + id + "\"/>";
     wbRels += "<Relationship Id=\"rId" + id + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet" + id + ".xml\"/>";
-    p["xl/worksheets/sheet" + id + ".xml"] = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"") + kMainNs +
-                                             "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheetData>" +
-                                             sheet.second + "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/></worksheet>";
+    // Rows only, or (starting with <sheetData or <sheetViews) every child of <worksheet>.
+    const bool whole = sheet.second.rfind("<sheetData", 0) == 0 || sheet.second.rfind("<sheetViews", 0) == 0;
+    p["xl/worksheets/sheet" + id + ".xml"] =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"") + kMainNs + "\">" +
+        (whole ? sheet.second
+               : "<sheetData>" + sheet.second +
+                     "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>") +
+        "</worksheet>";
   }
   p["[Content_Types].xml"] = types + "</Types>";
   p["_rels/.rels"] =
