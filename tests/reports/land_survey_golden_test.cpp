@@ -31,7 +31,7 @@ TEST_P(LandSurveyGolden, MatchesReviewedDump) {
   SilentHost quiet;
   ASSERT_EQ(LoadInputData(site, binaryDir() / "examples/site/ZamruDAT.xlsx", items, quiet), LoadOutcome::Loaded);
   for (const auto& [item, value] : c.items) items.setNumber(item, value);
-  auto run = runSurvey(site, items, c.name, items.integer(1) == 1 ? "\n" : "");
+  auto run = runSurvey(site, items, c.name);
   const std::string sheet = reports::LandSurveySheetName(items);
   const std::string produced = run->dump(sheet);
 
@@ -41,8 +41,10 @@ TEST_P(LandSurveyGolden, MatchesReviewedDump) {
     FAIL() << "新しい期待値ファイルを作成しました。内容を確認してから再実行してください: " << golden;
   }
   EXPECT_EQ(produced, readFile(golden)) << "差分: diff " << golden << " <(zamru-cli dump " << run->file << ")";
-  // Only the chosen sheet was written; the others are still the template.
-  EXPECT_EQ(run->host.panel(2).size(), static_cast<size_t>(site.landCount));
+  // The batch leaves only the produced sheet and reports every parcel and the result.
+  EXPECT_EQ(run->book->sheetNames(), std::vector<std::string>{sheet});
+  EXPECT_EQ(run->host.panel(2).size(), static_cast<size_t>(site.landCount) + 1);
+  EXPECT_EQ(run->host.opened, std::vector<std::filesystem::path>{run->file});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -235,7 +235,9 @@ TEST(LandSurveyTable, CoOwnerLineWithSeparatorAndLifeDates) {
   s.coOwned(r, 2);
   s.site.coOwners(2, 2) = Cell::fromNumber(p);
   s.site.coOwners(2, 7) = Cell::fromText("1053");
-  auto run = runSurvey(s.site, layout(0), "co-owner-line", "\n");
+  SettingsItems items = layout(0);
+  items.setNumber(1, 1);  // shares on a second line
+  auto run = runSurvey(s.site, items, "co-owner-line");
   EXPECT_EQ(run->text(kLandSurveySheetA, 36, 10), "共有者2\n 持分2分の1");
   EXPECT_EQ(run->text(kLandSurveySheetA, 36, 4), "第1053号");
   EXPECT_EQ(run->text(kLandSurveySheetA, 36, 12), "現住所Q");

@@ -9,8 +9,11 @@
 
 #include "data/site.h"
 #include "excel/dump.h"
+#include "excel/program_folder.h"
+#include "excel/report_context.h"
 #include "excel/workbook.h"
 #include "excel/worksheet.h"
+#include "reports/register/common_batch.h"
 #include "reports/register/land_survey_table.h"
 #include "settings/settings_items.h"
 #include "support/paths.h"
@@ -68,19 +71,17 @@ struct SurveyRun {
   }
 };
 
-// Runs the table on a fresh copy of the template and saves it (so that what is read back
-// is what a user opens).
-inline std::unique_ptr<SurveyRun> runSurvey(const Site& site, const SettingsItems& items, const std::string& name,
-                                            const std::string& separator = "") {
+// Runs the common batch with the land survey table ticked, its working copy in a fresh
+// folder, and opens the finished workbook for reading.
+inline std::unique_ptr<SurveyRun> runSurvey(const Site& site, const SettingsItems& items, const std::string& name) {
   auto run = std::make_unique<SurveyRun>();
   const auto dir = scratchDir("survey-" + name);
+  excel::setProgramFolder(programDir());
+  excel::ExcelContext context(run->host, dir);
+  reports::CommonBatchChoices choices;
+  choices.chk1 = true;
+  EXPECT_TRUE(reports::RunCommonBatch(context, site, items, choices));
   run->file = dir / "ORGCOPY.xlsx";
-  std::filesystem::copy_file(programDir() / "共通ORG.xlsx", run->file);
-  {
-    excel::Workbook book(run->file);
-    reports::WriteLandSurveyTable(book, site, items, separator, run->host);
-    book.save();
-  }
   run->book = std::make_unique<excel::Workbook>(run->file);
   return run;
 }

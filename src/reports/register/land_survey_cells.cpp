@@ -21,9 +21,9 @@ std::string joinedColumns(const Site& site, int r, int first, int last) {
   return out;
 }
 
-void writeValue(excel::Worksheet& sheet, int row, int col, const Cell& value) {
-  if (value.isDate()) sheet.setText(row, col, value.asText());
-  else sheet.setCell(row, col, value);
+void writeValue(excel::ExcelContext& excel, int row, int col, const Cell& value) {
+  if (value.isDate()) excel.setCell(row, col, value.asText());
+  else excel.setCell(row, col, value);
 }
 
 int placeRow(const Site& site, int i) { return Site::rowOfEntry(site.placeOrder[i], kPlaceOrderRowAt); }

@@ -6,7 +6,7 @@
 
 #include "data/cell.h"
 #include "data/site.h"
-#include "excel/worksheet.h"
+#include "excel/report_context.h"
 #include "settings/settings_items.h"
 
 namespace zamru::reports::survey {
@@ -19,7 +19,7 @@ std::string eraText(const Cell& value);
 std::string joinedColumns(const Site& site, int r, int first, int last);
 // A table value into a cell: dates as the date text a spreadsheet shows for them (a bare
 // serial number would be meaningless on a form), everything else as it is.
-void writeValue(excel::Worksheet& sheet, int row, int col, const Cell& value);
+void writeValue(excel::ExcelContext& excel, int row, int col, const Cell& value);
 // The Land row of place-order position i.
 int placeRow(const Site& site, int i);
 

@@ -31,28 +31,26 @@ std::string integerText(double v) { return numberText(std::fabs(std::trunc(v)));
 
 class LayoutA {
  public:
-  LayoutA(excel::Worksheet& sheet, const Site& site, const SettingsItems& items, const std::string& separator)
-      : ws_(sheet), site_(site), items_(items), separator_(separator), serials_(items) {}
-
-  void prepareTemplate() {
-    ws_.setCell(2, 4, itemCell(items_, 124));
-    if (items_.integer(49) != 0) return;
-    ws_.setText(3, 2, "不動産登記簿");
-    ws_.setText(6, 13, "戸籍簿等調査");
-    ws_.setText(25, 2, "業登記簿調査\n登記簿又は商\n戸籍簿等法人");
-    ws_.setText(34, 12, "戸籍簿等法人登記簿又は商業登記簿調査");
+  LayoutA(excel::ExcelContext& excel, const Site& site, const SettingsItems& items)
+      : xl_(excel), site_(site), items_(items), serials_(items) {
+    xl_.rowsPerPage = kRows;
+    xl_.pageCounter = 2;  // the first page goes below the two template blocks
   }
 
-  // The template blocks stay as they are until the end, so one copy of each serves all pages.
-  void copyTemplateBlocks() {
-    parcelBlock_ = ws_.copyRows(1, kRows);
-    continuationBlock_ = ws_.copyRows(kRows + 1, 2 * kRows);
+  void prepareTemplate() {
+    xl_.setCell(2, 4, itemCell(items_, 124));
+    if (items_.integer(49) != 0) return;
+    xl_.setCell(3, 2, "不動産登記簿");
+    xl_.setCell(6, 13, "戸籍簿等調査");
+    xl_.setCell(25, 2, "業登記簿調査\n登記簿又は商\n戸籍簿等法人");
+    xl_.setCell(34, 12, "戸籍簿等法人登記簿又は商業登記簿調査");
   }
 
   void writeParcel(int r) {
-    ws_.pasteRows(parcelBlock_, p_ * kRows + 1);
-    b_ = p_ * kRows;
-    if (serials_.printed()) writeValue(ws_, b_ + 2, 18, serials_.next(site_, r));
+    xl_.copyRows("1:30");
+    xl_.pasteAtRow(xl_.pageCounter * kRows + 1);
+    b_ = xl_.pageCounter * kRows;
+    if (serials_.printed()) set(2, 18, serials_.next(site_, r));
     writeHeader();
     writeRegisterData(r);
     const bool unregistered = site_.land(r, 31).asText() == kUnregistered;
@@ -70,14 +68,17 @@ class LayoutA {
       for (int k = 1; k <= std::min(parts.count, 12); ++k) set(12 + k, 13, parts[k]);
     }
     if (!unregistered) writeCoOwnerPages(r);
-    ++p_;
+    ++xl_.pageCounter;
   }
 
-  void finish() { ws_.deleteRows(1, 2 * kRows); }
+  void finish() {
+    xl_.deleteRows("1:60");
+    xl_.selectTopLeft();
+  }
 
  private:
-  void set(int line, int col, const Cell& v) { writeValue(ws_, b_ + line, col, v); }
-  void set(int line, int col, const std::string& v) { ws_.setText(b_ + line, col, v); }
+  void set(int line, int col, const Cell& v) { writeValue(xl_, b_ + line, col, v); }
+  void set(int line, int col, const std::string& v) { xl_.setCell(b_ + line, col, v); }
 
   void writeHeader() {
     static constexpr int kDateRows[4] = {3, 4, 6, 7};
@@ -211,9 +212,10 @@ class LayoutA {
   }
 
   void startContinuationPage(int r) {
-    ++p_;
-    ws_.pasteRows(continuationBlock_, p_ * kRows + 1);
-    b_ = p_ * kRows;
+    ++xl_.pageCounter;
+    xl_.copyRows("31:60");
+    xl_.pasteAtRow(xl_.pageCounter * kRows + 1);
+    b_ = xl_.pageCounter * kRows;
     // Every continuation page of a parcel carries the parcel's code.
     if (serials_.printed()) set(2, 18, site_.land(r, 29));
     set(3, 5, joinedColumns(site_, r, 2, 9));
@@ -225,14 +227,14 @@ class LayoutA {
     const CoOwnerGroup& group = site_.coOwnerGroups[g];
     if (group.last <= group.first) return;
     startContinuationPage(r);
-    int line = kFirstCoOwnerLine;
+    xl_.nextLine = kFirstCoOwnerLine;
     for (int j = group.first + 1; j <= group.last; ++j) {
-      if (line > kLastCoOwnerLine) {
+      if (xl_.nextLine > kLastCoOwnerLine) {
         startContinuationPage(r);
-        line = kFirstCoOwnerLine;
+        xl_.nextLine = kFirstCoOwnerLine;
       }
-      writeCoOwner(j, line);
-      line += 2;
+      writeCoOwner(j, xl_.nextLine);
+      xl_.nextLine += 2;
     }
   }
 
@@ -242,7 +244,7 @@ class LayoutA {
     if (!co(7).isEmpty()) set(line, 4, "第" + co(7).asText() + "号");
     set(line, 5, eraText(co(8)));
     set(line, 7, co(9));
-    set(line, 10, co(5).asText() + separator_ + " 持分" + text::shareText(co(3).asText()));
+    set(line, 10, co(5).asText() + xl_.shareSeparator + " 持分" + text::shareText(co(3).asText()));
     set(line, 8, co(4));
     const int q = static_cast<int>(co(2).numericValue());
     if (q < 1 || q > site_.personCount) return;
@@ -253,26 +255,22 @@ class LayoutA {
     set(line, 17, lifeDates(person(3), person(4), "", ""));
   }
 
-  excel::Worksheet& ws_;
+  excel::ExcelContext& xl_;
   const Site& site_;
   const SettingsItems& items_;
-  const std::string& separator_;
   SerialNumbers serials_;
   BranchNumbers branches_;
-  excel::RowBlock parcelBlock_, continuationBlock_;
-  int p_ = 2;  // pages already below the two template blocks
   int b_ = 0;  // first row of the current page minus one
 };
 
 }  // namespace
 
-void WriteLayoutA(excel::Worksheet& sheet, const Site& site, const SettingsItems& items, const std::string& separator,
-                  const RecordProgress& progress) {
-  LayoutA layout(sheet, site, items, separator);
+void WriteLayoutA(excel::ExcelContext& excel, const Site& site, const SettingsItems& items) {
+  LayoutA layout(excel, site, items);
   layout.prepareTemplate();
-  layout.copyTemplateBlocks();
   for (int i = 1; i <= site.landCount; ++i) {
-    progress(i);
+    excel.showRecordNumber(i);
+    excel.host().progress(i, site.landCount);
     layout.writeParcel(placeRow(site, i));
   }
   layout.finish();

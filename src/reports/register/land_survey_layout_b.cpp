@@ -23,16 +23,19 @@ struct FreeCell {
 
 class LayoutB {
  public:
-  LayoutB(excel::Worksheet& sheet, const Site& site, const SettingsItems& items, bool farm)
-      : ws_(sheet), site_(site), items_(items), o_(farm ? 1 : 0), rows_(farm ? 27 : 25), serials_(items) {}
+  LayoutB(excel::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farm)
+      : xl_(excel), site_(site), items_(items), o_(farm ? 1 : 0), serials_(items) {
+    xl_.rowsPerPage = farm ? 27 : 25;
+    xl_.pageCounter = 1;
+    block_ = "1:" + std::to_string(xl_.rowsPerPage);
+  }
 
   void readFreeCells() {
     for (const auto& [row, col] : kFreeCells) {
-      const int column = static_cast<int>(ws_.cell(row, col).numericValue());
-      ws_.clearValue(row, col);
+      const int column = static_cast<int>(xl_.sheet().cell(row, col).numericValue());
+      xl_.setCell(row, col, "");
       if (column >= 1 && column <= Site::kLandColumns) free_.push_back({row, col, column});
     }
-    block_ = ws_.copyRows(1, rows_);
   }
 
   void writeParcel(int r) {
@@ -43,21 +46,25 @@ class LayoutB {
     // All pages of one parcel carry the same serial number.
     const Cell serial = serials_.printed() ? serials_.next(site_, r) : Cell{};
     for (int k = 1; k <= pages; ++k) {
-      if (k > 1) ++p_;
-      ws_.pasteRows(block_, p_ * rows_ + 1);
-      b_ = p_ * rows_;
+      if (k > 1) ++xl_.pageCounter;
+      xl_.copyRows(block_);
+      xl_.pasteAtRow(xl_.pageCounter * xl_.rowsPerPage + 1);
+      b_ = xl_.pageCounter * xl_.rowsPerPage;
       if (serials_.printed()) set(3, 14 + o_, serial);
       writeParcelData(r);
       writeOwners(r, group, k);
     }
-    ++p_;
+    ++xl_.pageCounter;
   }
 
-  void finish() { ws_.deleteRows(1, rows_); }
+  void finish() {
+    xl_.deleteRows(block_);
+    xl_.selectTopLeft();
+  }
 
  private:
-  void set(int line, int col, const Cell& v) { writeValue(ws_, b_ + line, col, v); }
-  void set(int line, int col, const std::string& v) { ws_.setText(b_ + line, col, v); }
+  void set(int line, int col, const Cell& v) { writeValue(xl_, b_ + line, col, v); }
+  void set(int line, int col, const std::string& v) { xl_.setCell(b_ + line, col, v); }
   const Cell& land(int r, int c) const { return site_.land(r, c); }
 
   void writeParcelData(int r) {
@@ -101,26 +108,24 @@ class LayoutB {
     }
   }
 
-  excel::Worksheet& ws_;
+  excel::ExcelContext& xl_;
   const Site& site_;
   const SettingsItems& items_;
   const int o_;
-  const int rows_;
   SerialNumbers serials_;
   std::vector<FreeCell> free_;
-  excel::RowBlock block_;
-  int p_ = 1;
-  int b_ = 0;
+  std::string block_;  // the page block "1:N"
+  int b_ = 0;          // first row of the current page minus one
 };
 
 }  // namespace
 
-void WriteLayoutB(excel::Worksheet& sheet, const Site& site, const SettingsItems& items, bool farmForm,
-                  const RecordProgress& progress) {
-  LayoutB layout(sheet, site, items, farmForm);
+void WriteLayoutB(excel::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farmForm) {
+  LayoutB layout(excel, site, items, farmForm);
   layout.readFreeCells();
   for (int i = 1; i <= site.landCount; ++i) {
-    progress(i);
+    excel.showRecordNumber(i);
+    excel.host().progress(i, site.landCount);
     layout.writeParcel(placeRow(site, i));
   }
   layout.finish();

@@ -13,16 +13,10 @@ std::string LandSurveySheetName(const SettingsItems& items) {
   return items.integer(102) == 1 ? kLandSurveySheetFarm : kLandSurveySheetA4;
 }
 
-void WriteLandSurveyTable(excel::Workbook& book, const Site& site, const SettingsItems& items,
-                          const std::string& shareSeparator, Host& host) {
-  excel::Worksheet& sheet = book.sheet(LandSurveySheetName(items));
-  // ShowRecordNumber: panel 2 and the terminal's progress bar.
-  const survey::RecordProgress progress = [&](int i) {
-    host.setStatus(2, std::to_string(i));
-    host.progress(i, site.landCount);
-  };
-  if (UsesLayoutB(items)) survey::WriteLayoutB(sheet, site, items, items.integer(102) == 1, progress);
-  else survey::WriteLayoutA(sheet, site, items, shareSeparator, progress);
+void WriteLandSurveyTable(excel::ExcelContext& excel, const Site& site, const SettingsItems& items) {
+  excel.selectSheet(LandSurveySheetName(items));
+  if (UsesLayoutB(items)) survey::WriteLayoutB(excel, site, items, items.integer(102) == 1);
+  else survey::WriteLayoutA(excel, site, items);
 }
 
 }  // namespace zamru::reports

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "data/site.h"
-#include "excel/workbook.h"
-#include "host/host.h"
+#include "excel/report_context.h"
 #include "settings/settings_items.h"
 
 namespace zamru::reports {
@@ -21,9 +20,8 @@ bool UsesLayoutB(const SettingsItems& items);
 // The sheet the table is written on under the current items.
 std::string LandSurveySheetName(const SettingsItems& items);
 
-// Writes every parcel of the place order; the template page blocks are deleted at the end.
-// `shareSeparator` goes between a co-owner's name and " 持分". Throws on engine failures.
-void WriteLandSurveyTable(excel::Workbook& book, const Site& site, const SettingsItems& items,
-                          const std::string& shareSeparator, Host& host);
+// Writes every parcel of the place order into the open working copy; the template page
+// blocks are deleted at the end. Throws on engine failures.
+void WriteLandSurveyTable(excel::ExcelContext& excel, const Site& site, const SettingsItems& items);
 
 }  // namespace zamru::reports

@@ -1,0 +1,32 @@
+#pragma once
+// The common-edition batch (the "EXCEL" button of the tab "共通"): every ticked document of
+// the tab written into one working copy of "共通ORG.xlsx".
+#include <string>
+#include <vector>
+
+#include "data/site.h"
+#include "excel/report_context.h"
+#include "settings/settings_items.h"
+
+namespace zamru::reports {
+
+// The four boxes of the tab.
+struct CommonBatchChoices {
+  bool chk1 = false;   // 土地調査表
+  bool chk5 = false;   // 立会人名簿
+  bool chk6 = false;   // 建物の登記記録調査表
+  bool chk61 = false;  // 建物の登記記録調査表（一覧）
+  bool any() const { return chk1 || chk5 || chk6 || chk61; }
+};
+
+// Template sheets of the documents this run does not produce; absent ones are skipped
+// when they are deleted.
+std::vector<std::string> UnusedCommonSheets(const CommonBatchChoices& choices, const SettingsItems& items);
+
+// `RunCommonBatch`: refuses without data or without a ticked box (warning "確認"),
+// otherwise writes the ticked documents, finishes the workbook and hands it over; a
+// failure goes to the shared error report. True when a workbook was produced.
+bool RunCommonBatch(excel::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                    const CommonBatchChoices& choices);
+
+}  // namespace zamru::reports
