@@ -112,6 +112,8 @@ struct LandCase {
 Cell T(const char* s) { return Cell::fromText(s); }
 Cell N(double v) { return Cell::fromNumber(v); }
 
+void PrintTo(const LandCase& c, std::ostream* os) { *os << c.name; }
+
 class LandWalk : public testing::TestWithParam<LandCase> {};
 
 TEST_P(LandWalk, Converts) {
@@ -123,7 +125,8 @@ TEST_P(LandWalk, Converts) {
     last = std::max(last, row);
   }
   s.set(5, "A", last - 4);
-  CoOwnerRegister reg = ReadCoOwnerRegister(registerSheet(2), "登記共有.xlsx");
+  // Three blocks stated, the third without co-owners.
+  CoOwnerRegister reg = ReadCoOwnerRegister(registerSheet(3), "登記共有.xlsx");
   const CategoryList cats({"001田", "003宅地", "009山林"});
   const LandRows out = ConvertLandRows(s, "土地ＤＢ.xlsx", reg, cats);
   ASSERT_EQ(out.rows.size(), c.rows);
@@ -174,12 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {{5, "J", N(1)}, {6, "J", N(2)}, {6, "Y", T("A1:共有")}, {7, "BG", N(8)}},
                  {{2, 34, "A1"}, {2, 18, " 8"}, {51, 34, "A1"}, {51, 31, "住所50"}}, 51},
         LandCase{"OwnerNamesThatNameNoBlock",
-                 {{5, "J", N(1)}, {5, "Y", T("A3:範囲外")}, {6, "J", N(2)}, {6, "Y", T("Ax:文字")},
+                 {{5, "J", N(1)}, {5, "Y", T("A4:範囲外")}, {6, "J", N(2)}, {6, "Y", T("Ax:文字")},
                   {7, "J", N(3)}, {7, "Y", T("A0:零")}, {8, "J", N(4)}, {8, "Y", T("A1")},
-                  {9, "J", N(5)}, {9, "Y", T("B1:別")}},
-                 {{1, 32, "A3:範囲外"}, {1, 34, ""}, {2, 32, "Ax:文字"}, {3, 34, ""}, {4, 32, "A1"}, {4, 34, ""},
-                  {5, 34, ""}},
-                 5},
+                  {9, "J", N(5)}, {9, "Y", T("B1:別")}, {10, "J", N(6)}, {10, "Y", T("A3:空の組")},
+                  {11, "J", N(7)}, {11, "Y", T("A3:空の組")}},
+                 {{1, 32, "A4:範囲外"}, {1, 34, ""}, {2, 32, "Ax:文字"}, {3, 34, ""}, {4, 32, "A1"}, {4, 34, ""},
+                  {5, 34, ""}, {6, 32, "A3:空の組"}, {6, 34, ""}, {7, 32, "A3:空の組"}, {7, 34, ""}},
+                 7},
         LandCase{"NumberTextsAndTextsThatAreNoNumbers",
                  {{5, "J", T("12")}, {5, "K", T("イ")}, {5, "B", T("x1")}, {6, "J", T("12イ")}},
                  {{1, 8, "12"}, {1, 9, "イ"}, {1, 29, "x1"}, {2, 8, "12イ"}}, 2}),

@@ -108,6 +108,8 @@ const Broken kBroken[] = {
      MessageIcon::Error, kCannotRead},
 };
 
+void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
+
 class BrokenFolder : public testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenFolder, IsReportedAndChangesNothing) {
