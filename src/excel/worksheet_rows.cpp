@@ -75,6 +75,9 @@ void Worksheet::pasteRows(const RowBlock& b, int row) {
   const int last = row + b.count - 1;
   if (row < 1 || last > kMaxRow) throw ExcelError(where(row) + ": 貼り付け先が範囲外です");
   refuseRowMoves("貼り付け");
+  // Shapes refer to pictures through their own drawing's relationships.
+  if (b.source != this && !b.anchors.empty())
+    throw ExcelError("シート「" + b.source->name() + "」の図形を含む行は、別のシート「" + name_ + "」には貼り付けられません");
   touch();
   book_.dropCalcChain();
   const int delta = row - b.first;

@@ -247,6 +247,8 @@ TEST(Engine, ACopiedSheetGetsItsOwnPartsNamesAndPlace) {
   EXPECT_NE(rels.find("../drawings/drawing2.xml"), std::string::npos) << rels;
   EXPECT_EQ(test::readPart(file, "xl/drawings/drawing2.xml"), test::readPart(file, "xl/drawings/drawing1.xml"));
   EXPECT_EQ(sheetXml(file, 4).find("tabSelected=\"1\""), std::string::npos);
+  // Pictures of a block belong to their own sheet's drawing.
+  EXPECT_THROW(wb.sheet("集計").pasteRows(wb.sheet("台帳").copyRows(1, 30), 1), ExcelError);
 }
 
 TEST(Dump, EscapesWhatWouldBreakALine) { EXPECT_EQ(escapeDumpText("a\tb\nc\\d"), "a\\tb\\nc\\\\d"); }
