@@ -137,7 +137,9 @@ std::string Worksheet::bytes() const {
   const std::string xml = writeXml(doc_);
   const auto mark = xml.find(kSheetDataMark);
   std::string out;
-  out.reserve(xml.size() + data_.rows.size() * 64);
+  size_t cells = 0;
+  for (const auto& r : data_.rows) cells += r.cells.size();
+  out.reserve(xml.size() + data_.rows.size() * 32 + cells * 24);
   out.append(xml, 0, mark);
   data_.write(out, prefix_);
   out.append(xml, mark + std::char_traits<char>::length(kSheetDataMark));

@@ -41,7 +41,7 @@ std::vector<int> rowNumbers(const std::string& xml) {
 TEST(Engine, PastingBetweenRowsOverwritesInOrderWithFormatsAndHeights) {
   const auto file = book("paste",
                          R"(<row r="1" ht="20" customHeight="1"><c r="A1" s="1"/><c r="B1" t="s"><v>0</v></c></row>)"
-                         R"(<row r="2"><c r="C2"><v>2</v></c></row><row r="5"><c r="A5"><v>5</v></c><c r="D5"><v>55</v></c></row>)"
+                         R"(<row r="2"><c r="C2"><v>2</v></c><c r="D2"><f>A2*2+$A$1+A9</f><v>0</v></c></row><row r="5"><c r="A5"><v>5</v></c><c r="D5"><v>55</v></c></row>)"
                          R"(<row r="7"><c r="A7"><v>7</v></c></row><row r="10"><c r="A10"><v>10</v></c></row>)");
   {
     Workbook wb(file);
@@ -53,7 +53,29 @@ TEST(Engine, PastingBetweenRowsOverwritesInOrderWithFormatsAndHeights) {
   EXPECT_EQ(rowNumbers(xml), (std::vector<int>{1, 2, 5, 6, 7, 10}));
   EXPECT_NE(xml.find(R"(<row r="5" ht="20" customHeight="1"><c r="A5" s="1"/><c r="B5" t="s"><v>0</v></c></row>)"), std::string::npos) << xml;
   EXPECT_EQ(xml.find("D5"), std::string::npos) << "the old row 5 was overwritten";
-  EXPECT_NE(xml.find(R"(<row r="6"><c r="C6"><v>2</v></c></row>)"), std::string::npos);
+  EXPECT_NE(xml.find(R"(<row r="6"><c r="C6"><v>2</v></c><c r="D6"><f>A6*2+$A$1+A13</f><v>0</v></c></row>)"), std::string::npos) << xml;
+  EXPECT_NE(xml.find(R"(<c r="D2"><f>A2*2+$A$1+A9</f>)"), std::string::npos) << "the source keeps its formula";
+}
+
+TEST(Engine, AWorkbookWithoutStringsGetsATable) {
+  const auto file = test::scratchDir("engine-no-strings") / "book.xlsx";
+  auto parts = minimalWorkbook({{1, {"一", R"(<row r="1"><c r="A1"><v>1</v></c></row>)"}}}, "", "", kXfs);
+  parts.erase("xl/sharedStrings.xml");
+  auto& rels = parts["xl/_rels/workbook.xml.rels"];
+  rels.erase(rels.find("<Relationship Id=\"rIdS\""), rels.find("<Relationship Id=\"rIdY\"") - rels.find("<Relationship Id=\"rIdS\""));
+  auto& types = parts["[Content_Types].xml"];
+  const auto sst = types.find("<Override PartName=\"/xl/sharedStrings.xml\"");
+  types.erase(sst, types.find("/>", sst) + 2 - sst);
+  test::writePackage(file, parts);
+  {
+    Workbook wb(file);
+    wb.sheet(1).setText(2, 1, "新");
+    wb.save();
+  }
+  EXPECT_EQ(openXlsxForReading(file)->sheet(1)->cell(2, 1), Cell::fromText("新"));
+  EXPECT_NE(test::readPart(file, "[Content_Types].xml").find("/xl/sharedStrings.xml"), std::string::npos);
+  EXPECT_NE(test::readPart(file, "xl/sharedStrings.xml").find("uniqueCount=\"1\"><si><t>新</t></si></sst>"), std::string::npos)
+      << test::readPart(file, "xl/sharedStrings.xml");
 }
 
 TEST(Engine, WritingAppendsSharedStringsAndNeverRewritesOldOnes) {

@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "excel/dump.h"
 #include "excel/workbook.h"
 #include "excel/worksheet.h"
@@ -35,7 +37,8 @@ std::string run(const std::string& command) {
 class Fidelity : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = test::scratchDir("fidelity");
+    // ctest runs each test in a process of its own, possibly at the same time.
+    dir_ = test::scratchDir("fidelity-" + std::to_string(getpid()));
     test::buildFormTemplate(dir_ / "template.xlsx");
     std::filesystem::copy_file(dir_ / "template.xlsx", dir_ / "doc.xlsx");
     Workbook book(dir_ / "doc.xlsx");
@@ -54,6 +57,7 @@ class Fidelity : public ::testing::Test {
     form.setRightFooter("1/100 A&B");
     book.save();
   }
+  static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
   static std::filesystem::path dir_;
 };
 std::filesystem::path Fidelity::dir_;

@@ -30,7 +30,7 @@ const char* kStrings =
     R"(<si><t xml:space="preserve"> 持分 </t></si>)";
 
 std::filesystem::path sampleBook(bool date1904 = false) {
-  const auto file = test::scratchDir(date1904 ? "reader1904" : "reader") / "in.xlsx";
+  const auto file = test::scratchDir(std::string("reader-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) / "in.xlsx";
   writePackage(file, minimalWorkbook(
                          {{1, {"LAND",
                                R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c>)"
