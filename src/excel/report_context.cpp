@@ -86,6 +86,14 @@ void ExcelContext::deleteSheet(const std::string& name) {
 
 void ExcelContext::selectTopLeft() { sheet().selectTopLeft(); }
 
+void ExcelContext::addPage(bool fromCurrentPage) {
+  if (rowsPerPage < 1) throw ExcelError("シート「" + sheet().name() + "」の1ページの行数が決まっていません");
+  const int first = fromCurrentPage ? pageCounter * rowsPerPage + 1 : 1;
+  copyRows(std::to_string(first) + ":" + std::to_string(first + rowsPerPage - 1));
+  ++pageCounter;
+  pasteAtRow(pageCounter * rowsPerPage + 1);
+}
+
 void ExcelContext::showProgress(const std::string& text) { host_.setStatus(1, text); }
 void ExcelContext::showRecordNumber(long n) { host_.setStatus(2, std::to_string(n)); }
 
@@ -128,6 +136,16 @@ void ExcelContext::recoverFromError() {
   host_.setStatus(2, "");
   host_.setBusy(false);
   host_.message(MessageIcon::Error, messages::kTitle, messages::kFailedWhileWriting);
+}
+
+bool runReport(ExcelContext& context, const std::function<void()>& body) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception& e) {
+    reportGeneratorFailure(context, e);
+    return false;
+  }
 }
 
 void reportGeneratorFailure(ExcelContext& context, const std::exception& error) {

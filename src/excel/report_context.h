@@ -5,6 +5,7 @@
 // generator in turn.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,12 @@ class ExcelContext {
   // program, clears the panels, then shows the error box.
   void recoverFromError();
 
+  // Page growth: the next page below the last one, copied from the template's page block
+  // (rows 1:N) or from the current page; pageCounter counts it.
+  void addPage(bool fromCurrentPage = false);
+  // The sheet row of line `line` (1-based) of the current page.
+  int pageRow(int line) const { return pageCounter * rowsPerPage + line; }
+
   bool isOpen() const { return workbook_ != nullptr; }
   const std::filesystem::path& workingCopy() const { return file_; }
   Workbook& workbook();
@@ -99,6 +106,10 @@ class ExcelContext {
 // `error` is the failure caught by the generator (its text is shown only for template
 // problems, which would otherwise be reported as a document still open).
 void reportGeneratorFailure(ExcelContext& context, const std::exception& error);
+
+// Runs a generator's body under the shared error report, as every generator does;
+// false after a failure (already reported).
+bool runReport(ExcelContext& context, const std::function<void()>& body);
 
 // Message texts of the error report.
 namespace messages {

@@ -48,13 +48,14 @@ TEST_F(ReportRun, GrowsAPageFinishesAndHandsTheDocumentOver) {
   EXPECT_EQ(ctx.state, GeneratorState::Writing);
   ctx.showProgress("土地調査表を出力中");
   ctx.selectSheet("台帳");
-  ctx.copyRows("1:30");
-  ctx.pageCounter = 1;
-  ctx.pasteAtRow(ctx.pageCounter * 30 + 1);
+  ctx.rowsPerPage = 30;
+  ctx.addPage();
   ctx.showRecordNumber(1);
-  ctx.setCell(33, 1, "山田" + ctx.shareSeparator + " 持分");
-  ctx.setCell(33, 2, 12.5);
-  ctx.setCell(31, 1, std::string());  // clears the copied title, keeps its format
+  ctx.setCell(ctx.pageRow(3), 1, "山田" + ctx.shareSeparator + " 持分");
+  ctx.setCell(ctx.pageRow(3), 2, 12.5);
+  ctx.setCell(ctx.pageRow(1), 1, std::string());  // clears the copied title, keeps its format
+  ctx.addPage(true);  // a continuation page repeats what the page above holds
+  ctx.clearRange("B63:B90");
   ctx.deleteRows("1:30");
   ctx.selectTopLeft();
   ctx.finishDocument({"別紙", "存在しない"});
@@ -69,6 +70,9 @@ TEST_F(ReportRun, GrowsAPageFinishesAndHandsTheDocumentOver) {
   EXPECT_NE(d.find("台帳!A3\t山田 持分\n"), std::string::npos) << d;
   EXPECT_NE(d.find("台帳!B3\t12.5\n"), std::string::npos);
   EXPECT_EQ(d.find("台帳!A1\t"), std::string::npos);
+  EXPECT_NE(d.find("台帳!A33\t山田 持分\n"), std::string::npos) << "the second page copied the first";
+  EXPECT_EQ(d.find("台帳!B33\t"), std::string::npos);
+  EXPECT_NE(d.find("台帳!breaks\t30,60\n"), std::string::npos);
   EXPECT_EQ(d.find("別紙!"), std::string::npos) << "the unused template sheet is gone";
   EXPECT_NE(d.find("集計!"), std::string::npos);
   EXPECT_EQ(test::readAllParts(program_ / "共通ORG.xlsx"), templateBytes) << "the template itself never changes";
@@ -115,16 +119,13 @@ TEST_F(ReportRun, AWorkingCopyStillOpenIsLeftAloneWithTheStateFourMessage) {
 
 TEST_F(ReportRun, AFailureWhileWritingShowsWhatWasWrittenThenTheErrorBox) {
   ExcelContext ctx(host_, site_);
-  try {
+  EXPECT_FALSE(runReport(ctx, [&] {
     ctx.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
     ctx.showProgress("土地調査表を出力中");
     ctx.selectSheet("台帳");
     ctx.setCell(3, 1, "書きかけ");
     ctx.selectSheet("無いシート");
-    FAIL();
-  } catch (const std::exception& e) {
-    reportGeneratorFailure(ctx, e);
-  }
+  }));
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0].text, messages::kFailedWhileWriting);
   ASSERT_EQ(host_.opened.size(), 1u);
