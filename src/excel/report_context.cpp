@@ -78,6 +78,15 @@ void ExcelContext::clearRange(const std::string& range) {
   sheet().clearRange(r);
 }
 
+void ExcelContext::mergeRange(const std::string& range) {
+  RangeRef r;
+  if (!parseRange(range, r)) throw ExcelError("範囲「" + range + "」が不正です");
+  sheet().mergeRange(r);
+}
+
+void ExcelContext::setRightFooter(const std::string& text) { sheet().setRightFooter(text); }
+void ExcelContext::addTextBox(const TextBoxSpec& box) { sheet().addTextBox(box); }
+
 void ExcelContext::deleteSheet(const std::string& name) {
   if (sheet_ && sheet_->name() == name) sheet_ = nullptr;
   copied_.reset();

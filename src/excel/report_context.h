@@ -69,6 +69,10 @@ class ExcelContext {
   void deleteRows(const std::string& rows);
   void clearRange(const std::string& range);
   void deleteSheet(const std::string& name);
+  // The few layout changes documents make beyond values.
+  void mergeRange(const std::string& range);
+  void setRightFooter(const std::string& text);
+  void addTextBox(const TextBoxSpec& box);
   // The cell cursor back to A1 at the end of a sheet.
   void selectTopLeft();
   void showProgress(const std::string& text);

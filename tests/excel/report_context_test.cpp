@@ -56,6 +56,8 @@ TEST_F(ReportRun, GrowsAPageFinishesAndHandsTheDocumentOver) {
   ctx.setCell(ctx.pageRow(1), 1, std::string());  // clears the copied title, keeps its format
   ctx.addPage(true);  // a continuation page repeats what the page above holds
   ctx.clearRange("B63:B90");
+  ctx.mergeRange("D63:E64");
+  EXPECT_THROW(ctx.mergeRange("D63:"), ExcelError);
   ctx.deleteRows("1:30");
   ctx.selectTopLeft();
   ctx.finishDocument({"別紙", "存在しない"});
@@ -73,6 +75,7 @@ TEST_F(ReportRun, GrowsAPageFinishesAndHandsTheDocumentOver) {
   EXPECT_NE(d.find("台帳!A33\t山田 持分\n"), std::string::npos) << "the second page copied the first";
   EXPECT_EQ(d.find("台帳!B33\t"), std::string::npos);
   EXPECT_NE(d.find("台帳!breaks\t30,60\n"), std::string::npos);
+  EXPECT_NE(d.find("台帳!merge\tD33:E34\n"), std::string::npos);
   EXPECT_EQ(d.find("別紙!"), std::string::npos) << "the unused template sheet is gone";
   EXPECT_NE(d.find("集計!"), std::string::npos);
   EXPECT_EQ(test::readAllParts(program_ / "共通ORG.xlsx"), templateBytes) << "the template itself never changes";
