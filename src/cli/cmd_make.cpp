@@ -1,0 +1,113 @@
+// zamru-cli make SITE DOC...: the "EXCEL" buttons without a window. Documents are named
+// by their short id or their Japanese caption; `make --list` prints the registry.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+
+#include "cli/command.h"
+#include "cli/site_options.h"
+#include "excel/report_context.h"
+#include "reports/document_registry.h"
+
+extern char** environ;
+
+namespace zamru::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stage texts and messages as for the other site commands, a progress bar on stderr
+// while records are written, and the finished workbook's path on stdout.
+class MakeHost : public TerminalHost {
+ public:
+  explicit MakeHost(bool open) : open_(open) {}
+  void progress(long done, long total) override {
+    // A bar redrawn in place means something only on a terminal.
+    if (total <= 0 || !isatty(STDERR_FILENO)) return;
+    constexpr int kWidth = 40;
+    const int filled = static_cast<int>(kWidth * done / total);
+    std::cerr << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '-') << "] " << done << "/" << total
+              << (done >= total ? "\n" : "") << std::flush;
+  }
+  void openDocument(const fs::path& file) override {
+    std::cout << file.string() << '\n';
+    if (open_) openWithDesktop(file);
+  }
+
+ private:
+  static void openWithDesktop(const fs::path& file) {
+    const std::string path = file.string();
+    char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+      std::cerr << "xdg-open を起動できません: " << path << '\n';
+      return;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+  bool open_;
+};
+
+int listDocuments() {
+  for (const auto& e : reports::DocumentRegistry())
+    std::cout << e.id << '\t' << e.caption << '\t' << e.tab << '\t' << e.checkBox << '\n';
+  return kOk;
+}
+
+int usage(const std::string& why) {
+  std::cerr << "zamru-cli make: " << why
+            << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
+               "[--filter A,B] [--open]\n       zamru-cli make --list\n";
+  return kUsage;
+}
+
+int runMake(const std::vector<std::string>& args) {
+  if (args.size() == 1 && args[0] == "--list") return listDocuments();
+  std::vector<std::string> rest;
+  std::optional<fs::path> out;
+  bool open = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--open") open = true;
+    else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
+    else if (args[i] == "--list") return usage("--list takes no other arguments");
+    else rest.push_back(args[i]);
+  }
+  SiteOptions options;
+  std::string error;
+  if (!parseSiteOptions(rest, options, error)) return usage(error);
+  if (options.positional.size() < 2) return usage(options.positional.empty() ? "SITE missing" : "no document named");
+  std::vector<const reports::DocumentEntry*> chosen;
+  for (size_t i = 1; i < options.positional.size(); ++i) {
+    const auto* entry = reports::FindDocument(options.positional[i]);
+    if (!entry) return usage("unknown document '" + options.positional[i] + "' (see make --list)");
+    chosen.push_back(entry);
+  }
+
+  MakeHost host(open);
+  Site site;
+  SettingsItems settings;
+  if (const int status = openSite(options, options.positional[0], site, settings, host); status != kOk) return status;
+  fs::path folder = out ? *out : site.siteFolder;
+  if (out) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+      std::cerr << "出力先フォルダを作成できません: " << folder.string() << " (" << ec.message() << ")\n";
+      return kRefused;
+    }
+  }
+  excel::ExcelContext context(host, folder);
+  return reports::MakeDocuments(context, site, settings, chosen) ? kOk : kRefused;
+}
+
+const bool registered = registerCommand(
+    {"make", "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--open] | make --list",
+     "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
+     "each workbook's path; --list prints the documents",
+     runMake});
+
+}  // namespace
+}  // namespace zamru::cli

@@ -1,0 +1,56 @@
+#include "reports/document_registry.h"
+
+#include <algorithm>
+
+#include "reports/register/common_batch.h"
+
+namespace zamru::reports {
+
+namespace {
+
+bool chosen(const std::vector<std::string>& ids, const char* id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool commonBatch(excel::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                 const std::vector<std::string>& ids) {
+  CommonBatchChoices choices;
+  choices.chk1 = chosen(ids, "land-survey");
+  return RunCommonBatch(excel, site, items, choices);
+}
+
+}  // namespace
+
+const std::vector<DocumentEntry>& DocumentRegistry() {
+  // A document joins by its line here; the common tab's witness list (Chk5) and building
+  // tables (Chk6, Chk61) come in the batch "common" after the land survey table.
+  static const std::vector<DocumentEntry> registry = {
+      {"land-survey", "土地調査表", "共通", "Chk1", "common", commonBatch},
+  };
+  return registry;
+}
+
+const DocumentEntry* FindDocument(std::string_view idOrCaption) {
+  for (const DocumentEntry& e : DocumentRegistry())
+    if (e.id == idOrCaption || e.caption == idOrCaption) return &e;
+  return nullptr;
+}
+
+bool MakeDocuments(excel::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                   const std::vector<const DocumentEntry*>& chosenEntries) {
+  bool allMade = true;
+  std::vector<std::string> done;
+  for (const DocumentEntry& e : DocumentRegistry()) {
+    if (std::find(done.begin(), done.end(), e.batch) != done.end()) continue;
+    std::vector<std::string> ids;
+    for (const DocumentEntry& other : DocumentRegistry())
+      if (other.batch == e.batch && std::find(chosenEntries.begin(), chosenEntries.end(), &other) != chosenEntries.end())
+        ids.push_back(other.id);
+    if (ids.empty()) continue;
+    done.push_back(e.batch);
+    allMade = e.generate(excel, site, items, ids) && allMade;
+  }
+  return allMade;
+}
+
+}  // namespace zamru::reports
