@@ -53,7 +53,10 @@ MessageAnswer showMessageBox(QWidget* parent, MessageIcon icon, const QString& t
   return answerOf(button);
 }
 
-QtHost::QtHost(QWidget* parent, MessagePresenter presenter) : parent_(parent), presenter_(std::move(presenter)) {}
+void openWithDesktop(const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }
+
+QtHost::QtHost(QWidget* parent, MessagePresenter presenter, DocumentOpener opener)
+    : parent_(parent), presenter_(std::move(presenter)), opener_(std::move(opener)) {}
 
 QtHost::~QtHost() {
   while (busyDepth_ > 0) setBusy(false);
@@ -87,7 +90,7 @@ void QtHost::setBusy(bool busy) {
 }
 
 void QtHost::openDocument(const std::filesystem::path& file) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  opener_(QString::fromStdString(file.string()));
 }
 
 }  // namespace zamru::qt

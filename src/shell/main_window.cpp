@@ -45,7 +45,7 @@ MainWindow::MainWindow(SettingsItems& items, Site& site, std::filesystem::path p
       site_(site),
       programFolder_(std::move(programFolder)),
       services_(std::move(services)),
-      host_(this, services_.presenter) {
+      host_(this, services_.presenter, services_.openDocument) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromLatin1(kMainWindowTitle));
   buildControls();
@@ -147,6 +147,19 @@ void MainWindow::connectControls() {
   connect(Command1, &QPushButton::clicked, this, &MainWindow::openSystemDialog);
   connect(BOTAN3, &QPushButton::clicked, this, &MainWindow::close);
 
+  const std::pair<QPushButton*, WindowDialog> dialogButtons[] = {
+      {Cmd11, WindowDialog::Dialog1}, {Cmd12, WindowDialog::Dialog5},     {Cmd21, WindowDialog::DialogK1},
+      {Cmd31, WindowDialog::Dialog2}, {Cmd32, WindowDialog::Dialog3},     {Cmd33, WindowDialog::Dialog4},
+      {Cmd34, WindowDialog::Dialog6}, {Cmd41, WindowDialog::Dialog7},     {Cmd51, WindowDialog::DialogT1},
+      {Command4, WindowDialog::PSNDialog}, {Command8, WindowDialog::SZKDialog}, {BOTAN7, WindowDialog::DialogCSV},
+  };
+  for (const auto& [b, dialog] : dialogButtons)
+    connect(b, &QPushButton::clicked, this, [this, dialog = dialog] { openDialog(dialog); });
+  connect(Command6, &QPushButton::clicked, this,
+          [this] { chooseTemplate(87, QStringLiteral("立会依頼書雛形選択"), Label8); });
+  connect(Command7, &QPushButton::clicked, this,
+          [this] { chooseTemplate(88, QStringLiteral("立会確認書雛形選択"), Label7); });
+
   connect(Cmd1, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd1); });
   connect(Cmd2, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd2); });
   connect(Cmd3, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd3); });
@@ -182,6 +195,11 @@ void MainWindow::runOutput(OutputButton button) {
     const auto generator = generators_.find(job);
     if (generator != generators_.end() && generator->second) generator->second(choices);
   }
+}
+
+void MainWindow::openDialog(WindowDialog dialog) {
+  const auto opener = dialogs_.find(dialog);
+  if (opener != dialogs_.end() && opener->second) opener->second(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "shell/output_checks.h"
+#include "shell/window_dialogs.h"
 #include "shell/window_services.h"
 
 class QCheckBox;
@@ -40,6 +41,7 @@ class MainWindow : public QMainWindow {
   void storeIntoSettings();
   DocumentChoices documentChoices() const;
   GeneratorTable& generators() { return generators_; }
+  DialogTable& dialogs() { return dialogs_; }
   Host& host() { return host_; }
 
   // What the shutdown does after storing the controls (save the file); returns false to
@@ -64,6 +66,8 @@ class MainWindow : public QMainWindow {
   void saveConditions();     // BOTAN4
   void loadConditions();     // BOTAN5
   void openSystemDialog();   // Command1
+  void openDialog(WindowDialog dialog);
+  void chooseTemplate(int item, const QString& title, QLabel* label);  // Command6, Command7
   void refillWitnessDates();
   // OptB1 and Chk1 to Chk9 from items 18 and 20 to 28 (start-up and condition files).
   void restoreConditionControls();
@@ -77,6 +81,7 @@ class MainWindow : public QMainWindow {
   WindowServices services_;
   qt::QtHost host_;
   GeneratorTable generators_;
+  DialogTable dialogs_;
   bool shuttingDown_ = false;
 
  public:

@@ -10,6 +10,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {}
 Session::~Session() {
   // The server's handler refers to the window: stop listening first.
   closeServer_.reset();
+  families_.reset();
   window_.reset();
 }
 
@@ -28,6 +29,7 @@ std::unique_ptr<Session> Session::start(SessionOptions options) {
   s.site_ = std::make_unique<Site>();
   s.window_ = std::make_unique<MainWindow>(s.items_, *s.site_, s.options_.programFolder, s.options_.services);
   s.window_->setWindowTitle(s.options_.windowTitle);
+  s.families_ = std::make_unique<DocumentFamilies>(*s.window_, *s.site_, s.items_);
   s.window_->restoreFromSettings();
   s.window_->onShutdown = [&s] { return s.shutdown(); };
   if (!s.startup_.notice.empty())

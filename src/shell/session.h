@@ -7,6 +7,7 @@
 
 #include "data/site.h"
 #include "settings/settings_items.h"
+#include "shell/document_families.h"
 #include "shell/main_window.h"
 #include "shell/settings_lifecycle.h"
 #include "shell/window_services.h"
@@ -48,6 +49,7 @@ class Session {
   std::unique_ptr<Site> site_;
   StartupSettings startup_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<DocumentFamilies> families_;
   std::unique_ptr<qt::CloseRequestServer> closeServer_;
 };
 

@@ -17,6 +17,7 @@ struct WindowServices {
   qt::MessagePresenter presenter = qt::showMessageBox;
   qt::FileChooser chooseFile = qt::chooseFileWithDialog;
   ProgramLauncher launch = launchDetached;
+  qt::DocumentOpener openDocument = qt::openWithDesktop;
 };
 
 }  // namespace zamru::shell

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "data/condition_file.h"
+#include "excel/program_folder.h"
 #include "support/paths.h"
 #include "window_fixture.h"
 
@@ -29,11 +30,16 @@ class DataButtonsTest : public ::testing::Test {
   }
   MainWindow& w() { return fixture->window(); }
   Site& site() { return fixture->session().site(); }
+  // The sample site, copied so that documents land in this test's folder.
   void loadSample() {
     if (!fs::exists(ZAMRU_SAMPLE_SITE)) GTEST_SKIP() << "sample site not built: " << ZAMRU_SAMPLE_SITE;
-    fixture->fileChoices.push_back(QString::fromUtf8(ZAMRU_SAMPLE_SITE));
+    fs::create_directories(folder / "site");
+    sample = folder / "site" / "ZamruDAT.xlsx";
+    fs::copy_file(ZAMRU_SAMPLE_SITE, sample, fs::copy_options::overwrite_existing);
+    fixture->fileChoices.push_back(QString::fromStdString(sample.string()));
     QTest::mouseClick(w().BOTAN1, Qt::LeftButton);
   }
+  fs::path sample;
   fs::path folder;
   std::unique_ptr<test::WindowFixture> fixture;
 };
@@ -51,7 +57,7 @@ TEST_F(DataButtonsTest, LoadButtonLoadsTheChosenWorkbook) {
   loadSample();
   EXPECT_TRUE(fixture->messages.empty());
   ASSERT_GT(site().landCount, 0);
-  EXPECT_EQ(w().Label1->text(), QString::fromUtf8(ZAMRU_SAMPLE_SITE));
+  EXPECT_EQ(w().Label1->text(), QString::fromStdString(sample.string()));
   EXPECT_EQ(w().BOTAN1->text(), "データセット完了！他現場データの場合は再びここを");
   EXPECT_EQ(w().Label3->text(), "抽出は適用されてません。");
   EXPECT_EQ(w().SBar1Panels[2]->text().toStdString(),
@@ -85,6 +91,20 @@ TEST_F(DataButtonsTest, FilterNarrowsAndRestoresTheParcels) {
   QTest::mouseClick(w().BOTAN6, Qt::LeftButton);
   EXPECT_EQ(site().landCount, all);
   EXPECT_EQ(w().Label3->text(), "抽出は適用されてません。");
+}
+
+TEST_F(DataButtonsTest, CommonTabProducesItsWorkbookInTheSiteFolder) {
+  if (!fs::exists(test::programDir() / "共通ORG.xlsx")) GTEST_SKIP() << "templates not built";
+  excel::setProgramFolder(test::programDir());
+  loadSample();
+  w().Chk1->setChecked(true);
+  QTest::mouseClick(w().Cmd1, Qt::LeftButton);
+  excel::setProgramFolder({});
+  EXPECT_TRUE(fixture->messages.empty()) << fixture->messages[0].text;
+  ASSERT_EQ(fixture->opened.size(), 1u);
+  const fs::path produced = fixture->opened[0].toStdString();
+  EXPECT_EQ(produced.parent_path(), folder / "site");
+  EXPECT_TRUE(fs::exists(produced));
 }
 
 TEST_F(DataButtonsTest, FilterBeforeLoadingSaysThereIsNoData) {

@@ -30,6 +30,7 @@ shell::WindowServices WindowFixture::services() {
     launched.push_back(program);
     return true;
   };
+  s.openDocument = [this](const QString& file) { opened.push_back(file); };
   return s;
 }
 

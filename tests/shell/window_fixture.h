@@ -36,6 +36,7 @@ class WindowFixture {
   std::deque<QString> fileChoices;  // answers to the file dialogs, in order ("" = cancel)
   std::vector<qt::FileDialogRequest> fileRequests;
   std::vector<QString> launched;
+  std::vector<QString> opened;  // finished workbooks handed to the user
   std::deque<MessageAnswer> answers;  // replies to questions; default Yes/Ok
 
   shell::WindowServices services();

@@ -1,0 +1,27 @@
+#include "shell/document_families.h"
+
+#include "data/site.h"
+#include "exchange/csv_dialog.h"
+#include "reports/register/common_batch.h"
+#include "settings/settings_items.h"
+#include "shell/main_window.h"
+
+namespace zamru::shell {
+
+DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems& items)
+    : site_(site), excel_(window.host(), site.siteFolder) {
+  auto& generators = window.generators();
+  generators[OutputJob::CommonEdition] = [this, &items](const DocumentChoices& c) {
+    reports::RunCommonBatch(context(), site_, items, {c.chk1, c.chk5, c.chk6, c.chk61});
+  };
+
+  auto& dialogs = window.dialogs();
+  dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
+}
+
+excel::ExcelContext& DocumentFamilies::context() {
+  excel_.setSiteFolder(site_.siteFolder);
+  return excel_;
+}
+
+}  // namespace zamru::shell
