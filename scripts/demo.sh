@@ -7,3 +7,4 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 site=build/examples/site/ZamruDAT.xlsx
 build/Zamru/zamru-cli load "$site"
+build/Zamru/zamru-cli make "$site" land-survey --out build/demo
