@@ -1,5 +1,7 @@
 #include "shell/session.h"
 
+#include <QApplication>
+
 #include "qtsupport/close_request.h"
 #include "qtsupport/single_instance.h"
 
@@ -35,7 +37,13 @@ std::unique_ptr<Session> Session::start(SessionOptions options) {
   if (!s.startup_.notice.empty())
     s.window_->host().message(MessageIcon::Warning, "確認", s.startup_.notice);
 
-  s.closeServer_ = std::make_unique<qt::CloseRequestServer>(s.options_.windowTitle, [&s] { return s.window_->close(); });
+  // A request may come while a modal dialog is open (kovur is started from one): after the
+  // save every other window goes too, so that the program really ends.
+  s.closeServer_ = std::make_unique<qt::CloseRequestServer>(s.options_.windowTitle, [&s] {
+    if (!s.window_->close()) return false;
+    QApplication::closeAllWindows();
+    return true;
+  });
   if (!s.closeServer_->listen())
     s.window_->host().message(MessageIcon::Warning, "確認",
                               "更新プログラムからの終了要求を受け付けられません。\n" +

@@ -1,6 +1,7 @@
 // The "EXCEL" buttons: their refusals on the window, and which generators run in which order.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -179,6 +180,55 @@ TEST_F(OutputButtonsTest, ClearAndSelectAllButtons) {
     for (const char* b : c.boxes) EXPECT_FALSE(window().findChild<QCheckBox*>(b)->isChecked()) << b;
   }
   EXPECT_TRUE(window().findChild<QCheckBox*>("Check2")->isChecked());
+}
+
+TEST_F(OutputButtonsTest, EachButtonOpensItsFamilysDialog) {
+  const std::pair<const char*, WindowDialog> buttons[] = {
+      {"Cmd11", WindowDialog::Dialog1}, {"Cmd12", WindowDialog::Dialog5},      {"Cmd21", WindowDialog::DialogK1},
+      {"Cmd31", WindowDialog::Dialog2}, {"Cmd32", WindowDialog::Dialog3},      {"Cmd33", WindowDialog::Dialog4},
+      {"Cmd34", WindowDialog::Dialog6}, {"Cmd41", WindowDialog::Dialog7},      {"Cmd51", WindowDialog::DialogT1},
+      {"Command4", WindowDialog::PSNDialog}, {"Command8", WindowDialog::SZKDialog}, {"BOTAN7", WindowDialog::DialogCSV},
+  };
+  std::vector<WindowDialog> opened;
+  for (const auto& [name, dialog] : buttons)
+    window().dialogs()[dialog] = [&opened, dialog = dialog](QWidget* parent) {
+      EXPECT_NE(parent, nullptr);
+      opened.push_back(dialog);
+    };
+  for (const auto& [name, dialog] : buttons) {
+    SCOPED_TRACE(name);
+    opened.clear();
+    click(name);
+    EXPECT_EQ(opened, std::vector<WindowDialog>{dialog});
+  }
+  window().dialogs().clear();  // a family not joined yet: the button does nothing
+  click("Cmd11");
+  EXPECT_TRUE(fixture->messages.empty());
+}
+
+TEST_F(OutputButtonsTest, TemplateChoiceStoresThePathAndShowsIt) {
+  struct Case {
+    const char* button;
+    int item;
+    const char* label;
+    const char* title;
+  };
+  const Case cases[] = {{"Command6", 87, "Label8", "立会依頼書雛形選択"}, {"Command7", 88, "Label7", "立会確認書雛形選択"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    auto* label = window().findChild<QLabel*>(c.label);
+    fixture->fileChoices = {""};  // cancelled: nothing changes
+    click(c.button);
+    EXPECT_EQ(label->text(), "雛形が選択されてません。");
+    EXPECT_TRUE(fixture->session().items().isEmpty(c.item));
+    EXPECT_EQ(fixture->fileRequests.back().title, c.title);
+    EXPECT_EQ(fixture->fileRequests.back().filter, "EXCELﾜｰｸｼｰﾄ(*.xls*)|*.xls*");
+
+    fixture->fileChoices = {"/office/雛形/依頼.xlsx"};
+    click(c.button);
+    EXPECT_EQ(label->text(), "/office/雛形/依頼.xlsx");
+    EXPECT_EQ(fixture->session().items().text(c.item), "/office/雛形/依頼.xlsx");
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // files that cannot be used, the second instance and the close request from kovur.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -196,12 +197,15 @@ TEST_F(SessionTest, CloseRequestRunsTheShutdownSave) {
   ASSERT_NE(fixture->start(), nullptr);
   fixture->window().show();
   fixture->window().Text2->setText("閉じる前の町");
+  auto* dialog = new QDialog(&fixture->window());  // kovur is started from the system dialog
+  dialog->show();
   std::atomic<int> answer{-1};
   std::thread kovur([&] { answer = qt::sendCloseRequest(fixture->instanceName, 5000) ? 1 : 0; });
   EXPECT_TRUE(QTest::qWaitFor([&] { return answer != -1; }, 10000));
   kovur.join();
   EXPECT_EQ(answer, 1);
   EXPECT_FALSE(fixture->window().isVisible());
+  EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(readBack(folder / "ZR.INI").text(101), "閉じる前の町");
   // Nobody listens any more once the session is gone.
   fixture.reset();
