@@ -47,7 +47,7 @@ class LayoutA {
   }
 
   void writeParcel(int r) {
-    xl_.copyRows("1:30");
+    copy("1:30");
     xl_.pasteAtRow(xl_.pageCounter * kRows + 1);
     b_ = xl_.pageCounter * kRows;
     if (serials_.printed()) set(2, 18, serials_.next(site_, r));
@@ -77,6 +77,14 @@ class LayoutA {
   }
 
  private:
+  // The template blocks do not change while pages are added, so a block still on the
+  // clipboard is not copied again (copying costs time in proportion to the sheet).
+  void copy(const char* rows) {
+    if (copied_ == rows) return;
+    xl_.copyRows(rows);
+    copied_ = rows;
+  }
+
   void set(int line, int col, const Cell& v) { writeValue(xl_, b_ + line, col, v); }
   void set(int line, int col, const std::string& v) { xl_.setCell(b_ + line, col, v); }
 
@@ -213,7 +221,7 @@ class LayoutA {
 
   void startContinuationPage(int r) {
     ++xl_.pageCounter;
-    xl_.copyRows("31:60");
+    copy("31:60");
     xl_.pasteAtRow(xl_.pageCounter * kRows + 1);
     b_ = xl_.pageCounter * kRows;
     // Every continuation page of a parcel carries the parcel's code.
@@ -260,6 +268,7 @@ class LayoutA {
   const SettingsItems& items_;
   SerialNumbers serials_;
   BranchNumbers branches_;
+  std::string copied_;  // the template block on the clipboard
   int b_ = 0;  // first row of the current page minus one
 };
 

@@ -30,6 +30,9 @@ class LayoutB {
     block_ = "1:" + std::to_string(xl_.rowsPerPage);
   }
 
+  // One copy of the emptied template page serves every page (it does not change).
+  void copyTemplatePage() { xl_.copyRows(block_); }
+
   void readFreeCells() {
     for (const auto& [row, col] : kFreeCells) {
       const int column = static_cast<int>(xl_.sheet().cell(row, col).numericValue());
@@ -47,7 +50,6 @@ class LayoutB {
     const Cell serial = serials_.printed() ? serials_.next(site_, r) : Cell{};
     for (int k = 1; k <= pages; ++k) {
       if (k > 1) ++xl_.pageCounter;
-      xl_.copyRows(block_);
       xl_.pasteAtRow(xl_.pageCounter * xl_.rowsPerPage + 1);
       b_ = xl_.pageCounter * xl_.rowsPerPage;
       if (serials_.printed()) set(3, 14 + o_, serial);
@@ -123,6 +125,7 @@ class LayoutB {
 void WriteLayoutB(excel::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farmForm) {
   LayoutB layout(excel, site, items, farmForm);
   layout.readFreeCells();
+  layout.copyTemplatePage();
   for (int i = 1; i <= site.landCount; ++i) {
     excel.showRecordNumber(i);
     excel.host().progress(i, site.landCount);

@@ -1,0 +1,72 @@
+// The land survey table end to end on a site at capacity (6000 parcels): load, write every
+// page, save. Loading alone is the baseline in the same run; the peak resident size of the
+// process is reported as the counter peak_MB.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "data/loader.h"
+#include "excel/program_folder.h"
+#include "excel/report_context.h"
+#include "reports/register/common_batch.h"
+
+namespace {
+
+const std::filesystem::path kSite = ZAMRU_LARGE_SITE;
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+bool load(zamru::Site& site, zamru::SettingsItems& items, benchmark::State& state) {
+  zamru::SilentHost host;
+  if (zamru::LoadInputData(site, kSite, items, host) == zamru::LoadOutcome::Loaded) return true;
+  state.SkipWithError("the large site did not load");
+  return false;
+}
+
+void BM_Load(benchmark::State& state) {
+  for (auto _ : state) {
+    zamru::Site site;
+    zamru::SettingsItems items;
+    if (!load(site, items, state)) return;
+  }
+  state.counters["peak_MB"] = peakMegabytes();
+}
+
+// state.range(0): item 49, the layout (0 = A, 1 = B).
+void BM_LandSurveyEndToEnd(benchmark::State& state) {
+  zamru::excel::setProgramFolder(ZAMRU_PROGRAM_DIR);
+  const auto out = std::filesystem::temp_directory_path() / "zamru-survey-bench";
+  std::filesystem::create_directories(out);
+  long pages = 0;
+  for (auto _ : state) {
+    zamru::Site site;
+    zamru::SettingsItems items;
+    if (!load(site, items, state)) return;
+    items.setNumber(49, static_cast<double>(state.range(0)));
+    items.setNumber(47, 1);
+    zamru::SilentHost host;
+    zamru::excel::ExcelContext context(host, out);
+    zamru::reports::CommonBatchChoices choices;
+    choices.chk1 = true;
+    if (!zamru::reports::RunCommonBatch(context, site, items, choices)) {
+      state.SkipWithError("the batch failed");
+      return;
+    }
+    pages = site.landCount;
+  }
+  state.counters["parcels"] = static_cast<double>(pages);
+  state.counters["output_MB"] = static_cast<double>(std::filesystem::file_size(out / "ORGCOPY.xlsx")) / 1e6;
+  state.counters["peak_MB"] = peakMegabytes();
+  std::filesystem::remove_all(out);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LandSurveyEndToEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();
