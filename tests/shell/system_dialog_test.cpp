@@ -70,6 +70,15 @@ TEST(SystemDialogTest, OrderIsKeptOnTheClickAndTheRestOnOk) {
   SettingsItems items;
   items.setNumber(0, 9);
   Launches launches;
+  {
+    // No sort button chosen: OK keeps the unknown order as it was.
+    SystemDialog untouched(items, "/opt/zamru", launches.launcher());
+    untouched.show();
+    QTest::mouseClick(untouched.OKButton, Qt::LeftButton);
+    EXPECT_EQ(items.number(0), 9);
+  }
+  items.clear();
+  items.setNumber(0, 9);
   auto dialog = std::make_unique<SystemDialog>(items, "/opt/zamru", launches.launcher());
   dialog->show();
   dialog->Chk1[2]->setChecked(true);
