@@ -11,6 +11,9 @@
 
 namespace zamru::reports::survey {
 
+// The registered address of a parcel that is not registered (Land column 31).
+inline constexpr const char* kUnregistered = "未登記";
+
 // An item as a worksheet value (empty, number or text).
 Cell itemCell(const SettingsItems& items, int index);
 // `EraDate` of a value, as text.

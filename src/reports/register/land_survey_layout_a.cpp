@@ -1,7 +1,7 @@
 // Layout A of the land survey table: sheet "土地登記簿調査表", the parcel page in rows 1-30
 // and the co-owner continuation page in rows 31-60 of the template.
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "data/heirs.h"
 #include "data/key_list.h"
@@ -19,7 +19,6 @@ namespace {
 constexpr int kRows = 30;
 constexpr int kFirstCoOwnerLine = 6;
 constexpr int kLastCoOwnerLine = 28;
-const char* const kUnregistered = "未登記";
 
 // The split numbering carries over from parcel to parcel where a parcel does not set it.
 struct BranchNumbers {

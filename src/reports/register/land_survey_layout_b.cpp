@@ -1,6 +1,7 @@
 // Layout B of the land survey table: the register survey form "土地登記簿A4" (25 rows a page)
 // or its agriculture-ministry variant "土地登記簿農" (27 rows, everything from line 8 on one
 // row lower), three co-owners a page.
+#include <algorithm>
 #include <array>
 
 #include "reports/register/land_survey_cells.h"
@@ -91,7 +92,7 @@ class LayoutB {
   }
 
   void writeOwners(int r, const CoOwnerGroup* group, int page) {
-    if (land(r, 31).asText() == "未登記") {
+    if (land(r, 31).asText() == kUnregistered) {
       set(7 + o_, 4, land(r, 32));
     } else if (group) {
       const int first = group->first + kOwnersPerPage * (page - 1);
