@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/param_names.h"
+
 #include "site_fixture.h"
 
 namespace zamru::exchange {
@@ -40,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TierCase{"登記簿住所", 1, "青葉県’北見沢＼市・本町"}, TierCase{"不動産番号", 1, "2000000007919"},
                       TierCase{"マスク1", 1, "2024/10/15"}, TierCase{"マスク2", 1, "9:30"},
                       TierCase{"マスク1+2", 1, "2024/10/15 9:30"}, TierCase{"マスク1+2", 2, ""},
-                      TierCase{"隣接地CD", 1, "K-7"}, TierCase{"なし", 1, ""}));
+                      TierCase{"隣接地CD", 1, "K-7"}, TierCase{"なし", 1, ""}), zamru::test::ByIndex());
 
 TEST(BuildOwnerText, CoOwnerOptions) {
   const Site site = test::makeSite({{{{32, "渡辺　直美"}}, {{"渡辺　直美", "1/2"}, {" 山本　和　子", "1/4"}, {"森", "1/4"}}}});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/param_names.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ItemCase{1.5e20, "1.5E+20"}, ItemCase{0.00001, "1E-05"},
                     ItemCase{std::string("2.15"), "\"2.15\""}, ItemCase{std::string(""), "\"\""},
                     ItemCase{std::string("青木町,1"), "\"青木町,1\""},
-                    ItemCase{std::string("/home/山田/雛形 \"A\".xlsx"), "\"/home/山田/雛形 \"\"A\"\".xlsx\""}));
+                    ItemCase{std::string("/home/山田/雛形 \"A\".xlsx"), "\"/home/山田/雛形 \"\"A\"\".xlsx\""}), test::ByIndex());
 
 TEST(QuotedList, ReadsItemsAsInputDid) {
   // Commas and line ends both separate; blanks around unquoted fields do not count;
@@ -225,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, InstalledVersion,
                                          VersionCase{"0", 200, true, 0},
                                          VersionCase{"\"3.01b\"", 19, true, 3.01},
                                          VersionCase{"\"2.15\"", 300, true, 2.15},  // the rest is not read
-                                         VersionCase{"", 18, false, 0}));
+                                         VersionCase{"", 18, false, 0}), test::ByIndex());
 
 TEST(VersionCompare, NumericNotTextual) {
   EXPECT_TRUE(isNewerVersion(versionValue("2.2"), versionValue("2.15")));

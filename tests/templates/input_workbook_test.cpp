@@ -2,6 +2,8 @@
 // faults in the sheets named with their place, generated sites of the asked size.
 #include <gtest/gtest.h>
 
+#include "support/param_names.h"
+
 #include <set>
 
 #include "input_workbook_writer.h"
@@ -83,7 +85,7 @@ TEST_P(InputWorkbookFaultTest, IsNamedWithItsPlaceAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Faults, InputWorkbookFaultTest,
                          ::testing::Values(FaultCase{35, "2024/2/30", "日付"}, FaultCase{35, "10月15日", "日付"},
                                            FaultCase{25, "2023/13/1", "日付"}, FaultCase{36, "25:00", "時刻"},
-                                           FaultCase{64, "x", "63 列まで"}));
+                                           FaultCase{64, "x", "63 列まで"}), test::ByIndex());
 
 TEST(InputWorkbookValues, NumbersDatesAndTimesAreRecognised) {
   double v = 0;

@@ -2,6 +2,8 @@
 // source are named with their place and leave earlier output alone.
 #include <gtest/gtest.h>
 
+#include "support/param_names.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{R"({ "sheets": [ { "name": "a", "textboxes": [ { "at": "A1", "width": 0, "height": 5, "text": "x" } ] } ] })",
                   "sheets[0].textboxes[0]"},
         FaultCase{R"({ "sheets": [ { "name": "a" } ], "names": [ { "name": "1x", "ref": "=a!$A$1" } ] })", "names[0].name"},
-        FaultCase{R"({ "sheets": [ { "name": "a" } ], "names": [ { "name": "AB12", "ref": "=a!$A$1" } ] })", "names[0].name"}));
+        FaultCase{R"({ "sheets": [ { "name": "a" } ], "names": [ { "name": "AB12", "ref": "=a!$A$1" } ] })", "names[0].name"}), test::ByIndex());
 
 // Every page block printed as one page: LibreOffice opens the workbook and breaks where
 // the source says. Skipped where LibreOffice is not installed.
