@@ -5,6 +5,7 @@
 #include "data/busy_pointer.h"
 #include "data/condition_file.h"
 #include "shell/main_window.h"
+#include "text/shared_messages.h"
 
 namespace zamru::shell {
 
@@ -35,7 +36,7 @@ void MainWindow::saveConditions() {
   std::string error;
   if (SaveConditionFile(file, items_, OptB1[0]->isChecked(), chk1to9(), programFolder_, &error)) return;
   if (!onlyCompanionMissing(programFolder_ / kCompanionFileName, error))
-    host_.message(MessageIcon::Warning, kCheckTitle, error);
+    host_.message(MessageIcon::Warning, std::string(text::kConfirmTitle), error);
 }
 
 void MainWindow::loadConditions() {
@@ -53,7 +54,7 @@ void MainWindow::loadConditions() {
   const bool itemsRead = ok || error.find(kCompanionFileName) != std::string::npos;
   if (itemsRead) restoreConditionControls();
   if (!ok && !onlyCompanionMissing(file.parent_path() / kCompanionFileName, error))
-    host_.message(MessageIcon::Warning, kCheckTitle, error);
+    host_.message(MessageIcon::Warning, std::string(text::kConfirmTitle), error);
 }
 
 }  // namespace zamru::shell

@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "text/shared_messages.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -187,7 +188,7 @@ void MainWindow::runOutput(OutputButton button) {
   const DocumentChoices choices = documentChoices();
   const OutputPlan plan = planOutput(button, site_.hasData(), choices);
   if (plan.refusal) {
-    host_.message(MessageIcon::Warning, kCheckTitle, *plan.refusal);
+    host_.message(MessageIcon::Warning, std::string(text::kConfirmTitle), *plan.refusal);
     return;
   }
   // Each generator runs to its end (or its own error report) before the next starts.

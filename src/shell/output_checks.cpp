@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "text/shared_messages.h"
+
 namespace zamru::shell {
 
 namespace {
 
-OutputPlan refuse(const char* text) { return OutputPlan{std::string(text), {}}; }
+OutputPlan refuse(std::string_view text) { return OutputPlan{std::string(text), {}}; }
 
 OutputPlan planMinistry(const DocumentChoices& c) {
   const auto& k = c.chk2k;
-  if (std::none_of(k.begin(), k.end(), [](bool b) { return b; })) return refuse(kNothingTickedMessage);
+  if (std::none_of(k.begin(), k.end(), [](bool b) { return b; })) return refuse(text::kNoDocumentChosenMessage);
   OutputPlan plan;
   if (k[0] || k[2]) plan.jobs.push_back(OutputJob::MinistrySurveyTables);
   if (k[1] || k[6]) plan.jobs.push_back(OutputJob::MinistryLandRecord);
@@ -35,7 +37,7 @@ OutputPlan planWitness(const DocumentChoices& c) {
 
 OutputPlan planCadastral(const DocumentChoices& c) {
   const bool anySheet = std::any_of(c.chktsk.begin(), c.chktsk.begin() + 12, [](bool b) { return b; });
-  if (!anySheet && !c.chktsk[12]) return refuse(kNothingTickedMessage);
+  if (!anySheet && !c.chktsk[12]) return refuse(text::kNoDocumentChosenMessage);
   OutputPlan plan;
   if (anySheet) plan.jobs.push_back(OutputJob::CadastralBatch);
   if (c.chktsk[12]) plan.jobs.push_back(OutputJob::Article14Survey);
@@ -45,14 +47,14 @@ OutputPlan planCadastral(const DocumentChoices& c) {
 }  // namespace
 
 OutputPlan planOutput(OutputButton button, bool hasData, const DocumentChoices& c) {
-  if (!hasData) return refuse(kNoDataMessage);
+  if (!hasData) return refuse(text::kNoDataMessage);
   switch (button) {
     case OutputButton::Cmd1:
-      if (!(c.chk1 || c.chk5 || c.chk6 || c.chk61)) return refuse(kNothingTickedMessage);
+      if (!(c.chk1 || c.chk5 || c.chk6 || c.chk61)) return refuse(text::kNoDocumentChosenMessage);
       return OutputPlan{std::nullopt, {OutputJob::CommonEdition}};
     case OutputButton::Cmd2: return planMinistry(c);
     case OutputButton::Cmd3:
-      if (!(c.chk2 || c.chk3 || c.chk4 || c.chk8)) return refuse(kNothingTickedMessage);
+      if (!(c.chk2 || c.chk3 || c.chk4 || c.chk8)) return refuse(text::kNoDocumentChosenMessage);
       return OutputPlan{std::nullopt, {OutputJob::PrefectureEdition}};
     case OutputButton::Cmd4: return planWitness(c);
     case OutputButton::Cmnd5: return planCadastral(c);

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zamru::shell {
@@ -53,13 +54,10 @@ enum class OutputJob {
   Article14Survey,         // Chktsk(12)
 };
 
-inline constexpr const char* kNoDataMessage = "データがありません。入力呼出しを行なって下さい。";
-inline constexpr const char* kNothingTickedMessage = "どれか１つ以上の調書を選択して下さい。";
-inline constexpr const char* kNoWitnessDateMessage = "立会依頼書の出力では、必ず立会日を指定して下さい。";
-inline constexpr const char* kCheckTitle = "確認";
+inline constexpr std::string_view kNoWitnessDateMessage = "立会依頼書の出力では、必ず立会日を指定して下さい。";
 
 struct OutputPlan {
-  std::optional<std::string> refusal;  // shown with title "確認" and the warning icon
+  std::optional<std::string> refusal;  // shown with title text::kConfirmTitle and the warning icon
   std::vector<OutputJob> jobs;         // run in this order when there is no refusal
 };
 

@@ -4,6 +4,7 @@
 
 #include "qtsupport/close_request.h"
 #include "qtsupport/single_instance.h"
+#include "text/shared_messages.h"
 
 namespace zamru::shell {
 
@@ -35,7 +36,7 @@ std::unique_ptr<Session> Session::start(SessionOptions options) {
   s.window_->restoreFromSettings();
   s.window_->onShutdown = [&s] { return s.shutdown(); };
   if (!s.startup_.notice.empty())
-    s.window_->host().message(MessageIcon::Warning, "確認", s.startup_.notice);
+    s.window_->host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), s.startup_.notice);
 
   // A request may come while a modal dialog is open (kovur is started from one): after the
   // save every other window goes too, so that the program really ends.
@@ -45,7 +46,7 @@ std::unique_ptr<Session> Session::start(SessionOptions options) {
     return true;
   });
   if (!s.closeServer_->listen())
-    s.window_->host().message(MessageIcon::Warning, "確認",
+    s.window_->host().message(MessageIcon::Warning, std::string(text::kConfirmTitle),
                               "更新プログラムからの終了要求を受け付けられません。\n" +
                                   s.closeServer_->errorString().toStdString());
   return session;
@@ -54,8 +55,8 @@ std::unique_ptr<Session> Session::start(SessionOptions options) {
 bool Session::shutdown() {
   std::string error;
   if (saveShutdownSettings(options_.programFolder, items_, startup_, &error)) return true;
-  const auto answer = window_->host().message(MessageIcon::Error, "確認", error + "\n設定を保存せずに終了しますか？",
-                                              MessageButtons::YesNo);
+  const auto answer = window_->host().message(MessageIcon::Error, std::string(text::kConfirmTitle),
+                                              error + "\n設定を保存せずに終了しますか？", MessageButtons::YesNo);
   return answer == MessageAnswer::Yes;
 }
 
