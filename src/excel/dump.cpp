@@ -4,28 +4,15 @@
 
 #include "excel/workbook.h"
 #include "excel/worksheet.h"
+#include "text/escape.h"
 
 namespace zamru::excel {
 
-std::string escapeDumpText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 void dumpSheet(Worksheet& sheet, std::ostream& out) {
-  const std::string prefix = escapeDumpText(sheet.name());
+  const std::string prefix = text::escapeForDump(sheet.name());
   for (const auto& [row, col] : sheet.valuePositions()) {
     const Cell v = sheet.cell(row, col);
-    if (!v.isEmpty()) out << prefix << '!' << cellName(row, col) << '\t' << escapeDumpText(v.asText()) << '\n';
+    if (!v.isEmpty()) out << prefix << '!' << cellName(row, col) << '\t' << text::escapeForDump(v.asText()) << '\n';
   }
   auto merges = sheet.merges();
   std::sort(merges.begin(), merges.end(), [](const RangeRef& a, const RangeRef& b) {
@@ -38,7 +25,7 @@ void dumpSheet(Worksheet& sheet, std::ostream& out) {
     for (size_t i = 0; i < breaks.size(); ++i) out << (i ? "," : "") << breaks[i];
     out << '\n';
   }
-  for (const auto& t : sheet.textBoxTexts()) out << prefix << "!textbox\t" << escapeDumpText(t) << '\n';
+  for (const auto& t : sheet.textBoxTexts()) out << prefix << "!textbox\t" << text::escapeForDump(t) << '\n';
 }
 
 void dumpWorkbook(const std::filesystem::path& file, const std::string& sheet, std::ostream& out) {

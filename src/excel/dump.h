@@ -11,9 +11,6 @@ namespace zamru::excel {
 
 class Worksheet;
 
-// Tab, line feed and backslash written as \t, \n, \\ so that every value stays on one line.
-std::string escapeDumpText(std::string_view text);
-
 void dumpSheet(Worksheet& sheet, std::ostream& out);
 // All sheets in workbook order, or only `sheet` when given (ExcelError when absent).
 void dumpWorkbook(const std::filesystem::path& file, const std::string& sheet, std::ostream& out);

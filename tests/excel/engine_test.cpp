@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "excel/dump.h"
+#include "text/escape.h"
 #include "excel/workbook.h"
 #include "excel/workbook_view.h"
 #include "excel/worksheet.h"
@@ -273,7 +274,7 @@ TEST(Engine, ACopiedSheetGetsItsOwnPartsNamesAndPlace) {
   EXPECT_THROW(wb.sheet("集計").pasteRows(wb.sheet("台帳").copyRows(1, 30), 1), ExcelError);
 }
 
-TEST(Dump, EscapesWhatWouldBreakALine) { EXPECT_EQ(escapeDumpText("a\tb\nc\\d"), "a\\tb\\nc\\\\d"); }
+TEST(Dump, EscapesWhatWouldBreakALine) { EXPECT_EQ(text::escapeForDump("a\tb\nc\\d"), "a\\tb\\nc\\\\d"); }
 
 }  // namespace
 }  // namespace zamru::excel
