@@ -18,10 +18,6 @@ void setCheckValue(QCheckBox* box, int value) {
   box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
-}  // namespace zamru::shell
-
-namespace zamru::shell {
-
 bool ticked(const QCheckBox* box) { return box->checkState() == Qt::Checked; }
 
 }  // namespace zamru::shell

@@ -1,5 +1,4 @@
 #include "shell/main_window.h"
-#include "text/shared_messages.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,6 +17,7 @@
 
 #include "data/site.h"
 #include "shell/check_value.h"
+#include "text/shared_messages.h"
 #include "settings/settings_items.h"
 
 namespace zamru::shell {
