@@ -3,10 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "excel/cell_ref.h"
 #include "excel/open_for_reading.h"
+#include "excel/dump.h"
 #include "support/paths.h"
-#include "text/escape.h"
 
 namespace zamru::test {
 namespace fs = std::filesystem;
@@ -43,15 +42,8 @@ fs::path sampleRegistryFolder(const std::string& name, bool asXls) {
 }
 
 std::string dumpWorkbook(const fs::path& file) {
-  const auto book = excel::openForReading(file);
   std::ostringstream out;
-  for (const auto& name : book->sheetNames()) {
-    const excel::SheetView* sheet = book->sheet(name);
-    for (int r = 1; r <= sheet->lastRow(); ++r)
-      for (int c = 1; c <= 63; ++c)
-        if (const Cell v = sheet->cell(r, c); !v.isEmpty())
-          out << name << '!' << excel::cellName(r, c) << '\t' << text::escapeForDump(v.asText()) << '\n';
-  }
+  excel::dumpWorkbook(file, "", out);
   return out.str();
 }
 
