@@ -76,6 +76,8 @@ void MainWindow::buildControls() {
   Label1 = named(new QLabel(QString::fromUtf8(kNoInputLabel)), QStringLiteral("Label1"));
   Label1->setFrameShape(QFrame::StyledPanel);
   Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A long path must not widen the window beyond the screen.
+  Label1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   top->addWidget(Label1, 1, 0);
   top->setColumnStretch(0, 1);
   column->addLayout(top);

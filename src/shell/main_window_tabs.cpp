@@ -143,21 +143,22 @@ QWidget* MainWindow::buildOtherTab() {
   Chk12 = box("Chk12", "権利者調査表");
   Cmd41 = detailButton("Cmd41");
   Check2 = box("Check2", "旧書式");
+  // The chosen template's path sits under its letter, as wide as the tab.
   for (QLabel* l : {Label8, Label7}) {
     l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(220);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // long template paths
   }
   grid->addWidget(Chk7, 0, 0);
   grid->addWidget(Command6, 0, 1);
-  grid->addWidget(Label8, 0, 2);
-  grid->addWidget(Chk9, 1, 0);
-  grid->addWidget(Chk10, 2, 0);
-  grid->addWidget(Command7, 2, 1);
-  grid->addWidget(Label7, 2, 2);
-  grid->addWidget(Chk11, 3, 0);
-  grid->addWidget(Cmd41, 3, 1, 2, 1);
-  grid->addWidget(Chk12, 4, 0);
-  grid->addWidget(Check2, 4, 2);
+  grid->addWidget(Label8, 1, 0, 1, 2);
+  grid->addWidget(Chk9, 2, 0);
+  grid->addWidget(Chk10, 3, 0);
+  grid->addWidget(Command7, 3, 1);
+  grid->addWidget(Label7, 4, 0, 1, 2);
+  grid->addWidget(Chk11, 5, 0);
+  grid->addWidget(Cmd41, 5, 1, 2, 1);
+  grid->addWidget(Chk12, 6, 0);
+  grid->addWidget(Check2, 7, 0);
 
   auto* dateRow = new QHBoxLayout;
   auto* dateLabel = new QLabel(QStringLiteral("立会日"));
@@ -168,7 +169,7 @@ QWidget* MainWindow::buildOtherTab() {
   dateRow->addWidget(dateLabel);
   dateRow->addWidget(TICMB);
   dateRow->addStretch(1);
-  grid->addLayout(dateRow, 5, 0, 1, 3);
+  grid->addLayout(dateRow, 8, 0, 1, 2);
 
   Command4 = button("Command4", "宛名");
   Command8 = button("Command8", "関係図");
