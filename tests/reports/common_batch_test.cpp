@@ -26,7 +26,9 @@ TEST(CommonBatch, RefusesWithoutDataOrWithoutATickedBox) {
     const char* message;
   };
   Case cases[] = {{Site{}, {true}, "データがありません。入力呼出しを行なって下さい。"},
-                  {oneParcel(), {}, "どれか１つ以上の調書を選択して下さい。"}};
+                  {oneParcel(), {}, "どれか１つ以上の調書を選択して下さい。"},
+                  // documents this version cannot write yet: no empty working copy
+                  {oneParcel(), {false, true, true, true}, "選択された調書は、このバージョンではまだ作成できません。"}};
   for (Case& c : cases) {
     RecordingHost host;
     excel::ExcelContext context(host, dir);

@@ -1,4 +1,5 @@
 // Page and cell rules of the land survey table on small sites made for each case.
+#include "support/param_names.h"
 #include "survey_fixture.h"
 
 namespace zamru::test {
@@ -64,7 +65,7 @@ TEST_P(CoOwnerPages, GrowAsTheGroupNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(Owners, CoOwnerPages,
                          ::testing::Values(PagesCase{1, 1, 1}, PagesCase{2, 2, 1}, PagesCase{7, 2, 3},
-                                           PagesCase{13, 2, 5}, PagesCase{14, 3, 5}));
+                                           PagesCase{13, 2, 5}, PagesCase{14, 3, 5}), test::ByIndex());
 
 TEST(LandSurveyTable, GroupOfOneHasNoContinuationPageAndNoReference) {
   SiteBuilder s;
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LastBranch,
                                            BranchCase{"-2", "-6", 0, "止番 -6", "-7", "-2"},
                                            BranchCase{"", "3", 0, "止番 -3", "-4", "-"},
                                            BranchCase{"", "", 0, "", "-2", "-1"},
-                                           BranchCase{"-4", "", 0, "", "-5", "-4"}));
+                                           BranchCase{"-4", "", 0, "", "-5", "-4"}), test::ByIndex());
 
 // The remainder: computed from the survey-map area (or the registered one) whenever split
 // parts come without remainders; nothing when nothing remains; given remainders as written.

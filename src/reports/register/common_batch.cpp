@@ -1,5 +1,8 @@
 #include "reports/register/common_batch.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "excel/report_working_copy.h"
 #include "reports/register/land_survey_table.h"
 #include "text/shared_messages.h"
@@ -7,6 +10,8 @@
 namespace zamru::reports {
 
 namespace {
+
+const std::string kNotYetAvailableMessage = "選択された調書は、このバージョンではまだ作成できません。";
 
 const std::vector<std::string> kWitnessSheets = {"立会名簿", "立会名簿2", "立会名簿縦", "立会名簿特1",
                                                  "立会通知", "協議同意書", "立会チェック"};
@@ -60,6 +65,14 @@ bool RunCommonBatch(excel::ExcelContext& excel, const Site& site, const Settings
   excel.startBatch(items);
   if (!choices.any()) {
     host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
+    return false;
+  }
+  // A ticked document whose generator this version does not have yet must not leave the
+  // user an empty working copy.
+  const bool anyWritable =
+      std::any_of(std::begin(kSections), std::end(kSections), [&](const BatchSection& s) { return s.ticked(choices); });
+  if (!anyWritable) {
+    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), kNotYetAvailableMessage);
     return false;
   }
   try {
