@@ -143,11 +143,14 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::connectControls() {
-  connect(BOTAN1, &QPushButton::clicked, this, &MainWindow::loadInputData);
-  connect(BOTAN6, &QPushButton::clicked, this, &MainWindow::applyFilter);
-  connect(BOTAN4, &QPushButton::clicked, this, &MainWindow::saveConditions);
-  connect(BOTAN5, &QPushButton::clicked, this, &MainWindow::loadConditions);
-  connect(Command1, &QPushButton::clicked, this, &MainWindow::openSystemDialog);
+  auto onClick = [this](QPushButton* b, std::function<void()> work) {
+    connect(b, &QPushButton::clicked, this, [this, work = std::move(work)] { guarded(work); });
+  };
+  onClick(BOTAN1, [this] { loadInputData(); });
+  onClick(BOTAN6, [this] { applyFilter(); });
+  onClick(BOTAN4, [this] { saveConditions(); });
+  onClick(BOTAN5, [this] { loadConditions(); });
+  onClick(Command1, [this] { openSystemDialog(); });
   connect(BOTAN3, &QPushButton::clicked, this, &MainWindow::close);
 
   const std::pair<QPushButton*, WindowDialog> dialogButtons[] = {
@@ -156,18 +159,15 @@ void MainWindow::connectControls() {
       {Cmd34, WindowDialog::Dialog6}, {Cmd41, WindowDialog::Dialog7},     {Cmd51, WindowDialog::DialogT1},
       {Command4, WindowDialog::PSNDialog}, {Command8, WindowDialog::SZKDialog}, {BOTAN7, WindowDialog::DialogCSV},
   };
-  for (const auto& [b, dialog] : dialogButtons)
-    connect(b, &QPushButton::clicked, this, [this, dialog = dialog] { openDialog(dialog); });
-  connect(Command6, &QPushButton::clicked, this,
-          [this] { chooseTemplate(87, QStringLiteral("立会依頼書雛形選択"), Label8); });
-  connect(Command7, &QPushButton::clicked, this,
-          [this] { chooseTemplate(88, QStringLiteral("立会確認書雛形選択"), Label7); });
+  for (const auto& [b, dialog] : dialogButtons) onClick(b, [this, dialog = dialog] { openDialog(dialog); });
+  onClick(Command6, [this] { chooseTemplate(87, QStringLiteral("立会依頼書雛形選択"), Label8); });
+  onClick(Command7, [this] { chooseTemplate(88, QStringLiteral("立会確認書雛形選択"), Label7); });
 
-  connect(Cmd1, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd1); });
-  connect(Cmd2, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd2); });
-  connect(Cmd3, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd3); });
-  connect(Cmd4, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmd4); });
-  connect(Cmnd5, &QPushButton::clicked, this, [this] { runOutput(OutputButton::Cmnd5); });
+  onClick(Cmd1, [this] { runOutput(OutputButton::Cmd1); });
+  onClick(Cmd2, [this] { runOutput(OutputButton::Cmd2); });
+  onClick(Cmd3, [this] { runOutput(OutputButton::Cmd3); });
+  onClick(Cmd4, [this] { runOutput(OutputButton::Cmd4); });
+  onClick(Cmnd5, [this] { runOutput(OutputButton::Cmnd5); });
 
   auto clears = [this](QPushButton* clear, std::vector<QCheckBox*> boxes, bool tick) {
     connect(clear, &QPushButton::clicked, this, [boxes, tick] {
@@ -184,6 +184,15 @@ void MainWindow::connectControls() {
 
   // 旧書式 is kept at once, not only at shutdown.
   connect(Check2, &QCheckBox::clicked, this, [this] { items_.setNumber(119, checkValue(Check2)); });
+}
+
+void MainWindow::guarded(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    host_.message(MessageIcon::Error, std::string(text::kConfirmTitle),
+                  std::string("処理を完了できませんでした。\n") + e.what());
+  }
 }
 
 void MainWindow::runOutput(OutputButton button) {

@@ -60,6 +60,9 @@ class MainWindow : public QMainWindow {
   QWidget* buildCadastralTab();
   void connectControls();
 
+  // Runs a button's work; a failure that escapes the core is reported instead of ending
+  // the program (which would lose the run's settings).
+  void guarded(const std::function<void()>& work);
   void runOutput(OutputButton button);
   void loadInputData();      // BOTAN1
   void applyFilter();        // BOTAN6

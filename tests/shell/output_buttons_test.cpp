@@ -206,6 +206,20 @@ TEST_F(OutputButtonsTest, EachButtonOpensItsFamilysDialog) {
   EXPECT_TRUE(fixture->messages.empty());
 }
 
+TEST_F(OutputButtonsTest, AFailureInsideAButtonIsReportedAndTheWindowStays) {
+  test::pretendLoaded(fixture->session().site());
+  window().generators()[OutputJob::CommonEdition] = [](const DocumentChoices&) {
+    throw std::runtime_error("ORGCOPY.xlsx: 書き込めません");
+  };
+  window().show();
+  tick("Chk1");
+  click("Cmd1");
+  const std::vector<ShownMessage> expected{
+      {MessageIcon::Error, "確認", "処理を完了できませんでした。\nORGCOPY.xlsx: 書き込めません"}};
+  EXPECT_EQ(fixture->messages, expected);
+  EXPECT_TRUE(window().isVisible());
+}
+
 TEST_F(OutputButtonsTest, TemplateChoiceStoresThePathAndShowsIt) {
   struct Case {
     const char* button;
