@@ -1,9 +1,11 @@
 // The "EXCEL" buttons: their refusals on the window, and which generators run in which order.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "support/paths.h"
@@ -218,6 +220,22 @@ TEST_F(OutputButtonsTest, AFailureInsideAButtonIsReportedAndTheWindowStays) {
       {MessageIcon::Error, "確認", "処理を完了できませんでした。\nORGCOPY.xlsx: 書き込めません"}};
   EXPECT_EQ(fixture->messages, expected);
   EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(OutputButtonsTest, JoinedFamiliesOpenTheirDialogsModally) {
+  window().show();
+  for (const auto& [button, dialog] : {std::pair{"Cmd11", "Dialog1"}, std::pair{"BOTAN7", "DialogCSV"}}) {
+    SCOPED_TRACE(button);
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        seen = modal->objectName();
+        modal->close();
+      }
+    });
+    click(button);
+    EXPECT_EQ(seen, dialog);
+  }
 }
 
 TEST_F(OutputButtonsTest, TemplateChoiceStoresThePathAndShowsIt) {
