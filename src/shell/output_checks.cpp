@@ -21,7 +21,7 @@ OutputPlan planMinistry(const DocumentChoices& c) {
   if (k[5]) plan.jobs.push_back(OutputJob::MinistryOwnerList);
   if (k[7]) plan.jobs.push_back(OutputJob::MinistryPersonalRecord);
   if (k[8] && c.cmb2 == 0) plan.jobs.push_back(OutputJob::RegionalBureauTables);
-  if (k[8] && (c.cmb2 == 1 || c.cmb2 == 2)) plan.jobs.push_back(OutputJob::PrefectureSpecTables);
+  if (k[8] && (c.cmb2 == 1 || c.cmb2 == 2)) plan.jobs.push_back(OutputJob::PrefectureFormTables);
   return plan;
 }
 

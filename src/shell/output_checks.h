@@ -44,7 +44,7 @@ enum class OutputJob {
   MinistryOwnerList,       // Chk2k(5)
   MinistryPersonalRecord,  // Chk2k(7)
   RegionalBureauTables,    // Chk2k(8) with Cmb2 at 0
-  PrefectureSpecTables,    // Chk2k(8) with Cmb2 at 1 or 2
+  PrefectureFormTables,    // Chk2k(8) with Cmb2 at 1 or 2
   PrefectureEdition,
   WitnessRequestLetters,   // Chk7
   ConsentList,             // Chk9

@@ -89,7 +89,7 @@ TEST_F(OutputButtonsTest, TickedDocumentsRunTheirGeneratorsInOrderWithTheWindowS
   window().findChild<QComboBox*>("Cmb2")->setCurrentIndex(1);
   click("Cmd2");
   EXPECT_EQ(ran, (std::vector{OutputJob::MinistrySurveyTables, OutputJob::MinistryLandRecord,
-                              OutputJob::MinistryOwnerList, OutputJob::PrefectureSpecTables}));
+                              OutputJob::MinistryOwnerList, OutputJob::PrefectureFormTables}));
 
   ran.clear();
   tick("Chk7");
