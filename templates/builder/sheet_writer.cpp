@@ -21,22 +21,22 @@ CellRange addressKey(const std::string& key, Parse parse, const std::string& whe
 // (by the user or a program filling the sheet) must take a format, such as dates.
 void setColumns(lxw_worksheet* ws, const nlohmann::ordered_json& columns, SheetContext& context, const std::string& where) {
   if (!columns.is_object()) throw SourceError(where, "{ \"B:D\": 幅, … } の形で指定してください");
-  for (const auto& [key, spec] : columns.items()) {
+  for (const auto& [key, entry] : columns.items()) {
     const std::string at = where + "." + key;
     const CellRange r = addressKey(key, parseColumns, at);
     lxw_format* format = nullptr;
     double width = 0;
-    if (spec.is_object()) {
-      onlyKeys(spec, {"width", "style"}, at);
-      if (!spec.contains("width")) throw SourceError(at, "width がありません");
-      width = numberField(spec["width"], at + ".width");
-      if (spec.contains("style")) {
+    if (entry.is_object()) {
+      onlyKeys(entry, {"width", "style"}, at);
+      if (!entry.contains("width")) throw SourceError(at, "width がありません");
+      width = numberField(entry["width"], at + ".width");
+      if (entry.contains("style")) {
         Style style = context.base;
-        style.layer(parseStyle(spec["style"], context.named, at + ".style"));
+        style.layer(parseStyle(entry["style"], context.named, at + ".style"));
         format = context.formats.get(style);
       }
     } else {
-      width = numberField(spec, at);
+      width = numberField(entry, at);
     }
     worksheet_set_column(ws, lxw_col_t(r.firstCol), lxw_col_t(r.lastCol), width, format);
   }
