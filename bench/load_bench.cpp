@@ -2,42 +2,31 @@
 // rows), split into its parts so that a slowdown shows where it comes from. Opening the
 // workbook alone is the baseline; the peak resident size of the process is reported
 // as the counter peak_MB.
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
-#include "data/loader.h"
 #include "data/orders.h"
 #include "excel/open_for_reading.h"
+#include "large_site.h"
 
 namespace {
 
-const std::filesystem::path kSite = ZAMRU_LARGE_SITE;
-
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+using zamru::bench::kLargeSite;
+using zamru::bench::loadLargeSite;
+using zamru::bench::peakMegabytes;
 
 void BM_OpenWorkbook(benchmark::State& state) {
   for (auto _ : state) {
-    auto book = zamru::excel::openForReading(kSite);
+    auto book = zamru::excel::openForReading(kLargeSite);
     benchmark::DoNotOptimize(book->sheet("LAND")->cell(2, 1));
   }
   state.counters["peak_MB"] = peakMegabytes();
 }
 
 void BM_LoadInputData(benchmark::State& state) {
-  zamru::SilentHost host;
   int parcels = 0;
   for (auto _ : state) {
     zamru::Site site;
     zamru::SettingsItems settings;
     settings.setNumber(0, 1);
-    if (zamru::LoadInputData(site, kSite, settings, host) != zamru::LoadOutcome::Loaded) {
-      state.SkipWithError("the large site did not load");
-      return;
-    }
+    if (!loadLargeSite(site, settings, state)) return;
     parcels = site.landCount;
   }
   state.counters["parcels"] = parcels;
@@ -49,10 +38,7 @@ void BM_BuildOrders(benchmark::State& state) {
   zamru::Site site;
   zamru::SettingsItems settings;
   settings.setNumber(0, 1);
-  if (zamru::LoadInputData(site, kSite, settings, host) != zamru::LoadOutcome::Loaded) {
-    state.SkipWithError("the large site did not load");
-    return;
-  }
+  if (!loadLargeSite(site, settings, state)) return;
   for (auto _ : state) {
     zamru::BuildOrders(site, settings, host);
     zamru::BuildLocationOrder(site);

@@ -1,38 +1,23 @@
 // The land survey table end to end on a site at capacity (6000 parcels): load, write every
 // page, save. Loading alone is the baseline in the same run; the peak resident size of the
 // process is reported as the counter peak_MB.
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <filesystem>
 
-#include "data/loader.h"
 #include "excel/program_folder.h"
 #include "excel/report_context.h"
+#include "large_site.h"
 #include "reports/register/common_batch.h"
 
 namespace {
 
-const std::filesystem::path kSite = ZAMRU_LARGE_SITE;
-
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-bool load(zamru::Site& site, zamru::SettingsItems& items, benchmark::State& state) {
-  zamru::SilentHost host;
-  if (zamru::LoadInputData(site, kSite, items, host) == zamru::LoadOutcome::Loaded) return true;
-  state.SkipWithError("the large site did not load");
-  return false;
-}
+using zamru::bench::loadLargeSite;
+using zamru::bench::peakMegabytes;
 
 void BM_Load(benchmark::State& state) {
   for (auto _ : state) {
     zamru::Site site;
     zamru::SettingsItems items;
-    if (!load(site, items, state)) return;
+    if (!loadLargeSite(site, items, state)) return;
   }
   state.counters["peak_MB"] = peakMegabytes();
 }
@@ -46,7 +31,7 @@ void BM_LandSurveyEndToEnd(benchmark::State& state) {
   for (auto _ : state) {
     zamru::Site site;
     zamru::SettingsItems items;
-    if (!load(site, items, state)) return;
+    if (!loadLargeSite(site, items, state)) return;
     items.setNumber(49, static_cast<double>(state.range(0)));
     items.setNumber(47, 1);
     zamru::SilentHost host;
