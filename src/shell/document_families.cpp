@@ -4,7 +4,6 @@
 #include "exchange/csv_dialog.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
-#include "reports/register/land_survey_dialog.h"
 #include "settings/settings_items.h"
 #include "shell/main_window.h"
 
@@ -18,7 +17,6 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   };
 
   auto& dialogs = window.dialogs();
-  dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
