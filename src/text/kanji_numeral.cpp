@@ -35,6 +35,9 @@ std::string formalKanjiNumeral(double value) {
     if (U_FAILURE(status)) throw std::runtime_error("ICU の漢数字規則を開けません");
     return f;
   }();
+  // Beyond 64 bits (or not a number) the conversion to a whole number is undefined and once
+  // printed a digit string of another number; refuse such a value instead.
+  if (!(std::fabs(value) < 9.2e18)) throw std::runtime_error("ICU の漢数字規則で書けない数です");
   const auto whole = static_cast<int64_t>(std::round(value));
   icu::UnicodeString text;
   icu::FieldPosition position;

@@ -6,7 +6,8 @@
 namespace zamru::text {
 
 // The value is rounded to a whole number first, halves away from zero; 0 gives 零 and a
-// negative number is preceded by "マイナス".
+// negative number is preceded by "マイナス". Throws std::runtime_error for a value of 9.2e18 or
+// more in size, or one that is not a number.
 std::string formalKanjiNumeral(double value);
 
 }  // namespace zamru::text

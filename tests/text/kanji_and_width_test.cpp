@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+
 #include "text/kanji_numeral.h"
 #include "text/width_fold.h"
 
@@ -14,6 +17,7 @@ TEST(FormalKanjiNumeral, AsTheSpreadsheetWritesThem) {
       {0, "零"},          {2.5, "参"},         {-3, "マイナス参"},
   };
   for (const auto& [value, expected] : cases) EXPECT_EQ(formalKanjiNumeral(value), expected) << value;
+  for (double tooLarge : {1e19, -1e19, std::nan("")}) EXPECT_THROW(formalKanjiNumeral(tooLarge), std::runtime_error);
 }
 
 TEST(HalfWidth, FoldsLikeTheNarrowConversion) {
