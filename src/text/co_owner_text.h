@@ -6,8 +6,11 @@
 
 namespace zamru::text {
 
-// "1/2" -> "2分の1". Text without "/" is returned as it is, and so is a share that is not of
-// the form a/b (an empty side or a second "/"), so that a typing error stays visible.
+// "1/2" -> "2分の1". Blanks (ASCII or full-width) around either number are dropped: a share
+// read from a blank-padded key field ("1/2" followed by blanks) would otherwise print with
+// the padding in the middle of the text. Text without "/" is returned as it is, and so is a
+// share that is not of the form a/b (an empty side or a second "/"), so that a typing error
+// stays visible instead of becoming a share nobody wrote ("分の1", "2/3分の1").
 std::string shareText(std::string_view share);
 
 // `OthersSuffix`: name + " 外" + n + "名" where n = lastRow − firstRow is the number of

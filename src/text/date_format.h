@@ -19,8 +19,9 @@ std::string formatDate(double serial, std::string_view pattern);
 
 inline constexpr std::string_view kEraDatePattern = "ggge年m月d日";
 
-// `EraDate`: a date, or text that reads as a date, as "ggge年m月d日"; any other value, and a
-// time of day without a date, unchanged.
+// `EraDate`: a date, or text that reads as a date, as "ggge年m月d日"; any other value
+// unchanged. A time of day without a date ("9:30") is also left as it is: it lies on day 0 of
+// the serial calendar and would otherwise print as 明治32年12月30日.
 Cell eraDate(const Cell& value);
 
 }  // namespace zamru::text

@@ -8,7 +8,7 @@ TEST(ShareText, FractionsAndTextThatIsNoShare) {
   const std::pair<const char*, const char*> cases[] = {
       {"1/2", "2分の1"}, {"3/10", "10分の3"}, {" 1 / 3 ", "3分の1"}, {"１/２", "２分の１"},
       {"全部", "全部"},   {"", ""},           {"1/", "1/"},           {"/2", "/2"},
-      {"1/2/3", "1/2/3"},
+      {"1/2/3", "1/2/3"}, {"1/2       ", "2分の1"},  // a share taken from a blank-padded key field
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(shareText(in), out) << in;
 }
