@@ -24,7 +24,9 @@ TEST_P(ReadDate, AsJapaneseWindowsReadsIt) {
   const auto& c = GetParam();
   const auto got = readDate(c.text, 2024);
   ASSERT_EQ(got.has_value(), c.expected.has_value());
-  if (got) EXPECT_NEAR(*got, *c.expected, 1e-9);
+  if (got) {
+    EXPECT_NEAR(*got, *c.expected, 1e-9);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
