@@ -46,9 +46,11 @@ TextFeature ParseTextFeature(std::string_view line) {
 }
 
 long InstanceNumber(std::string_view line) {
-  const int eq = text::find(line, "=");
-  if (eq < 3) return 0;
-  return static_cast<long>(leadingNumber(text::mid(line, 2, eq - 3)));
+  // Read up to the first non-digit rather than up to a fixed place before "=": a writer
+  // that leaves out the blank before "=" must not have its last digit cut off, which
+  // would give the converted text the number of another instance.
+  if (text::find(line, "=") < 3) return 0;
+  return static_cast<long>(leadingNumber(text::mid(line, 2)));
 }
 
 std::string TextPrefix(std::string_view line) {

@@ -20,7 +20,7 @@ struct TextFeature {
 
 TextFeature ParseTextFeature(std::string_view line);
 
-// The instance number: the digits between "#" and " =".
+// The instance number: the digits after "#", 0 for a line that is no instance.
 long InstanceNumber(std::string_view line);
 // Everything from after the first "=" up to and including the quote that opens the
 // string: " text_string_feature('layer','colour','font',\'".
