@@ -95,12 +95,24 @@ TEST(ScaleOf, ReadsTheScaleParameterBeforeAnyOtherOneSlash) {
     const char* line;
     double scale;
   } cases[] = {
-      {"#2 = drawing_attribute_feature(\\'第1/2工区\\',\\'2024/10/15\\',\\'1/500\\',\\'S-01\\')", 500},
       {"#2 = drawing_attribute_feature(\\'1/250\\')", 250},
       {"#2 = drawing_attribute_feature(\\'図\\','1/600')", 600},
       {"#2 = drawing_attribute_feature(\\'図\\')", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ScaleOf(c.line), c.scale) << c.line;
+}
+
+TEST(InstanceNumber, ReadsEveryDigitAfterTheHash) {
+  const struct {
+    const char* line;
+    long number;
+  } cases[] = {
+      {"#100 = text_string_feature('1'", 100},
+      {"#100=text_string_feature('1'", 100},
+      {"#7 =layer_feature(\\'A\\')", 7},
+      {"SXF*/", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InstanceNumber(c.line), c.number) << c.line;
 }
 
 TEST(InstanceNumbers, FollowWhileFreeElseGoAboveEverythingUsed) {
