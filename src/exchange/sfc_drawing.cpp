@@ -30,6 +30,13 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 
 bool startsInstance(std::string_view line) { return line.size() > 1 && line[0] == '#' && line.find('=') != line.npos; }
 
+// "1/500": "1/" and a number, nothing else but trailing blanks.
+bool isScaleText(std::string_view p) {
+  if (p.size() < 3 || p.substr(0, 2) != "1/") return false;
+  const std::string_view n = p.substr(2, p.find_last_not_of(' ') - 1);
+  return n.find_first_not_of("0123456789.") == n.npos && n.find_first_of("0123456789") != n.npos;
+}
+
 }  // namespace
 
 int LayerNameStart(std::string_view line) {
@@ -46,14 +53,14 @@ std::string LayerNameOf(std::string_view line) {
 
 double ScaleOf(std::string_view line) {
   // String parameters stand between backslash-quote pairs; the scale is the one that
-  // reads "1/n", so a title that happens to hold "1/" is not taken for it.
+  // reads "1/n" and nothing more, so a title that holds or begins with "1/" ("第1/2工区",
+  // "1/2工区") is not taken for it.
   for (size_t open = line.find("\\'"); open != line.npos;) {
     const size_t from = open + 2;
     const size_t close = line.find("\\'", from);
     if (close == line.npos) break;
     const std::string_view param = line.substr(from, close - from);
-    if (param.size() > 2 && param.substr(0, 2) == "1/" && param[2] >= '0' && param[2] <= '9')
-      return leadingNumber(param.substr(2));
+    if (isScaleText(param)) return leadingNumber(param.substr(2));
     open = line.find("\\'", close + 2);
   }
   const auto at = line.find("1/");

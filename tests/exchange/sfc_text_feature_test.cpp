@@ -95,7 +95,9 @@ TEST(ScaleOf, ReadsTheScaleParameterBeforeAnyOtherOneSlash) {
     const char* line;
     double scale;
   } cases[] = {
+      {"#2 = drawing_attribute_feature(\\'第1/2工区\\',\\'2024/10/15\\',\\'1/500\\',\\'S-01\\')", 500},
       {"#2 = drawing_attribute_feature(\\'1/250\\')", 250},
+      {"#2 = drawing_attribute_feature(\\'1/2工区\\',\\'1/1000 \\')", 1000},
       {"#2 = drawing_attribute_feature(\\'図\\','1/600')", 600},
       {"#2 = drawing_attribute_feature(\\'図\\')", 0},
   };
