@@ -48,7 +48,9 @@ double ScaleOf(std::string_view line);
 int LayerNumber(std::string_view layerField);
 
 // Numbers for added instances that clash with none of the drawing's: the number after
-// the previous one while it is free, else one above everything used so far.
+// the previous one while it is free, else one above everything used so far. Drawings
+// number their instances one after another, so N + 1 and #12 are usually taken, and two
+// instances with one number make the file unreadable for CAD programs.
 class InstanceNumbers {
  public:
   explicit InstanceNumbers(const std::set<long>& used);
