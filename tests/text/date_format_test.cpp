@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 #include "text/date_format.h"
 #include "text/japanese_calendar.h"
@@ -43,6 +44,26 @@ TEST(FormatDate, EraBoundariesAndDocumentCodes) {
       {at(2024, 2, 1), "yyyy\"年\"y", "2024年32"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatDate(c.serial, c.pattern), c.expected) << c.pattern;
+}
+
+// Serials as the spreadsheet numbers them: 1 is 1900-01-01 and 60 the 1900-02-29 that never was.
+TEST(SerialDate, SpreadsheetSerialsAndTheirEraDates) {
+  struct Case { double serial; int y, m, d; const char* era; };
+  const Case cases[] = {
+      {1, 1900, 1, 1, "明治33年1月1日"},       {59, 1900, 2, 28, "明治33年2月28日"},
+      {61, 1900, 3, 1, "明治33年3月1日"},      {32515, 1989, 1, 7, "昭和64年1月7日"},
+      {32516, 1989, 1, 8, "平成1年1月8日"},    {43585, 2019, 4, 30, "平成31年4月30日"},
+      {43586, 2019, 5, 1, "令和1年5月1日"},    {45413, 2024, 5, 1, "令和6年5月1日"},
+  };
+  for (const auto& c : cases) {
+    const auto p = splitSerial(c.serial + 0.75);
+    EXPECT_EQ(std::make_tuple(p.year, p.month, p.day, p.hour), std::make_tuple(c.y, c.m, c.d, 18)) << c.serial;
+    EXPECT_EQ(serialFromDate(c.y, c.m, c.d), c.serial) << c.era;
+    EXPECT_EQ(eraDate(Cell::fromDate(c.serial + 0.75)), Cell::fromText(c.era)) << c.serial;
+  }
+  const auto leapDay = splitSerial(60);
+  EXPECT_EQ(std::make_tuple(leapDay.year, leapDay.month, leapDay.day), std::make_tuple(1900, 2, 29));
+  EXPECT_EQ(serialFromDate(1900, 2, 29), 60);
 }
 
 TEST(FormatDate, CodesNoDocumentUsesAreRefused) {
