@@ -8,6 +8,7 @@
 #include "exchange/unmappable_warning.h"
 #include "text/cp932.h"
 #include "text/place_forms.h"
+#include "text/shared_messages.h"
 
 namespace zamru::exchange {
 
@@ -68,7 +69,7 @@ std::string CsvLine(const Site& site, int r, const CsvOptions& options) {
 
 bool ExportCsv(const Site& site, const CsvOptions& options, const std::filesystem::path& file, Host& host) {
   if (!site.hasData()) {
-    host.message(MessageIcon::Warning, "確認", "データがありません。入力呼出しを行なって下さい。");
+    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
     return false;
   }
   host.setBusy(true);
