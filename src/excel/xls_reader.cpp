@@ -2,7 +2,9 @@
 
 #include <freexl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "text/serial_date.h"
@@ -22,6 +24,11 @@ Cell dateCell(int type, const char* text) {
     serial = text::serialFromDate(y, mo, d) + (type == FREEXL_CELL_DATETIME ? text::serialFromTime(h, mi, s) : 0);
   }
   return Cell::fromDate(serial);
+}
+
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 class XlsSheet : public SheetView {
@@ -47,9 +54,13 @@ class XlsSheet : public SheetView {
 class XlsWorkbook : public WorkbookView {
  public:
   std::vector<std::string> sheetNames() const override { return names_; }
+  // Excel finds a sheet by name without regard to ASCII case ("Land" for "LAND"), and so
+  // does the .xlsx reader; an exact match still wins.
   const SheetView* sheet(const std::string& name) const override {
     for (size_t i = 0; i < names_.size(); ++i)
       if (names_[i] == name) return &sheets_[i];
+    for (size_t i = 0; i < names_.size(); ++i)
+      if (sameIgnoringAsciiCase(names_[i], name)) return &sheets_[i];
     return nullptr;
   }
   const SheetView* sheet(int index1) const override {

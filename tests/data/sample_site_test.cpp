@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <numeric>
 #include <sstream>
 
@@ -18,6 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path sampleSite() { return test::binaryDir() / "examples" / "site" / "ZamruDAT.xlsx"; }
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::vector<int> sortedRows(const KeyList& list, int position) {
   std::vector<int> rows;
@@ -91,6 +97,18 @@ TEST(SampleSite, LegacyXlsLoadsLikeXlsx) {
   const std::string xlsx = dumpOf(sampleSite()), xls = dumpOf(dir / "ZamruDAT.xls");
   EXPECT_FALSE(xlsx.empty());
   EXPECT_EQ(xls, xlsx);
+
+  // Sheets named "Land" and "Person" are found as Excel finds them, whatever the case.
+  std::string bytes = contentOf(dir / "ZamruDAT.xls");
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{std::string("\x04\x00LAND", 6), std::string("\x04\x00Land", 6)},
+                                 {std::string("\x06\x00PERSON", 8), std::string("\x06\x00Person", 8)}}) {
+    const auto at = bytes.find(from);  // the sheet's name in its BOUNDSHEET record
+    ASSERT_NE(at, std::string::npos) << to;
+    ASSERT_EQ(bytes.find(from, at + 1), std::string::npos) << to;
+    bytes.replace(at, from.size(), to);
+  }
+  std::ofstream(dir / "MixedCase.xls", std::ios::binary) << bytes;
+  EXPECT_EQ(dumpOf(dir / "MixedCase.xls"), xlsx);
 }
 
 }  // namespace
