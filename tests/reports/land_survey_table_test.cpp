@@ -246,15 +246,32 @@ TEST(LandSurveyTable, CoOwnerLineWithSeparatorAndLifeDates) {
   EXPECT_EQ(run->text(kLandSurveySheetA, 36, 17), "令和2年5月5日");
 }
 
-TEST(LandSurveyTable, LayoutBFreeCellsPrintTheirColumns) {
+// The eight free cells of layout B name, in the template, the Land column each prints.
+// Both forms read them at the same cells and print one row lower on "土地登記簿農"; the
+// numbers must not survive into the document, nor may the form lose a caption to them.
+class FreeCells : public ::testing::TestWithParam<int> {};
+
+TEST_P(FreeCells, PrintTheirColumnsOneRowLowerOnTheFarmForm) {
+  const int o = GetParam();
+  const std::string sheet = o ? kLandSurveySheetFarm : kLandSurveySheetA4;
   SiteBuilder s;
-  plainParcel(s, "10", {{19, "山林"}, {23, "備考あり"}, {12, ""}});
-  auto run = runSurvey(s.site, layout(1), "free-cells");
-  EXPECT_EQ(run->text(kLandSurveySheetA4, 20, 6), "山林");
-  EXPECT_EQ(run->text(kLandSurveySheetA4, 25, 2), "備考あり");
-  EXPECT_EQ(run->text(kLandSurveySheetA4, 6, 14), "");  // no " ㎡" without an area
-  EXPECT_EQ(run->text(kLandSurveySheetA4, 21, 6), "");
+  plainParcel(s, "10", {{12, ""}, {13, "C13"}, {14, "C14"}, {18, "C18"}, {19, "C19"}, {20, "C20"}, {23, "C23"},
+                        {30, "C30"}, {37, "C37"}});
+  auto run = runSurvey(s.site, layout(1, o), "free-cells-" + std::to_string(o));
+  const struct {
+    int row, col;
+    const char* value;
+  } printed[] = {{20, 6, "C19"}, {21, 6, "C20"}, {22, 6, "C13"}, {22, 9, "C18"},
+                 {22, 12, "C14"}, {23, 6, "C30"}, {23, 12, "C37"}, {25, 2, "C23"}};
+  for (const auto& p : printed) EXPECT_EQ(run->text(sheet, p.row + o, p.col), p.value) << p.row + o << "," << p.col;
+  if (o) {
+    EXPECT_EQ(run->text(sheet, 20, 6), "");  // read there, emptied, then the (empty) column 46
+    EXPECT_EQ(run->text(sheet, 25, 3), "備　　考");
+  }
+  EXPECT_EQ(run->text(sheet, 6 + o, o ? 12 : 14), "");  // no " ㎡" without an area
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, FreeCells, ::testing::Values(0, 1), test::ByIndex());
 
 }  // namespace
 }  // namespace zamru::test
