@@ -183,13 +183,22 @@ TEST(ConvertSfc, RefusesBeforeReadingWithoutDataOrTiers) {
 TEST(ConvertSfc, UnreadableDrawingOrBadLayerFieldEndsWithItsReason) {
   const auto dir = test::scratchDir("sfc_failures");
   writeDrawing(dir / "layer.SFC", drawing({layer(10, "大字上野"), lotText(100, 77, "101")}));
-  for (const char* name : {"missing.SFC", "layer.SFC"}) {
+  // Fifty layers are the most a drawing may have.
+  std::vector<std::string> fifty;
+  for (int k = 1; k <= 50; ++k) fifty.push_back(layer(k, "L" + std::to_string(k)));
+  writeDrawing(dir / "fifty.SFC", drawing(fifty));
+  fifty.push_back(layer(51, "L51"));
+  writeDrawing(dir / "layers.SFC", drawing(fifty));
+  test::RecordingHost atCapacity;
+  EXPECT_TRUE(ConvertSfc(test::makeSite({kSole}), ownerAndCategory(), dir / "fifty.SFC", atCapacity).ok);
+  for (const char* name : {"missing.SFC", "layer.SFC", "layers.SFC"}) {
     test::RecordingHost host;
     EXPECT_FALSE(ConvertSfc(test::makeSite({kSole}), ownerAndCategory(), dir / name, host).ok);
     ASSERT_EQ(host.messages.size(), 1u) << name;
     EXPECT_EQ(host.panel(1).back(), "異常終了");
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "layer_S.SFC"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "layers_S.SFC"));
 }
 
 }  // namespace
