@@ -74,20 +74,15 @@ UpdateOutcome Updater::run(bool replaceSheets) {
     return downloadToFile(network, setup_.serverBase.resolved(QUrl(name)), downloads.filePath(name), &reason);
   };
 
-  // A failed download leaves the server version empty, which reads as 0 and shows as nothing.
+  // An unreachable server is a failure, never "no new version": the version file that a
+  // failed download did not leave cannot be deleted, and that ends the run.
   const QString versionPath = downloads.filePath(kVersionFile);
-  double server = 0;
-  QString serverShown;
-  if (fetch(kVersionFile) == DownloadResult::Saved) {
-    server = firstLineNumber(versionPath);
-    serverShown = QString::fromStdString(numberText(server));
-  } else {
-    qWarning("kovur: %s: %s", qUtf8Printable(kVersionFile), qUtf8Printable(reason));
-  }
-  if (QFile::exists(versionPath) && !QFile::remove(versionPath))
-    return fail(QStringLiteral("cannot delete ") + versionPath);
+  if (fetch(kVersionFile) != DownloadResult::Saved) return fail(kVersionFile + QStringLiteral(": ") + reason);
+  const double server = firstLineNumber(versionPath);
+  if (!QFile::remove(versionPath)) return fail(QStringLiteral("cannot delete ") + versionPath);
 
   const QString installedShown = QString::fromStdString(numberText(installed));
+  const QString serverShown = QString::fromStdString(numberText(server));
   if (!isNewerVersion(server, installed)) {
     host_.message(MessageIcon::Warning, kConfirmTitle.toStdString(),
                   noNewVersion(installedShown, serverShown).toStdString());

@@ -128,9 +128,6 @@ class UpdaterTest : public QObject {
     QTest::newRow("server older") << QByteArray("2.2") << QByteArray("2.15") << true << UpdateOutcome::NoNewVersion
                                   << int(MessageIcon::Warning)
                                   << QStringLiteral("現在、新しいバージョンはありません！(2.2=2.15)\n終了します。");
-    QTest::newRow("no version file") << QByteArray("2.15") << QByteArray() << true << UpdateOutcome::NoNewVersion
-                                     << int(MessageIcon::Warning)
-                                     << QStringLiteral("現在、新しいバージョンはありません！(2.15=)\n終了します。");
     QTest::newRow("marked first line only") << QByteArray("2.15") << QByteArray("\xEF\xBB\xBF" "2.16 beta\r\n9.9\r\n")
                                             << false << UpdateOutcome::Refused << int(MessageIcon::Question)
                                             << QStringLiteral("新しいバージョンがあります。(2.15→2.16)\nバージョンアップしますか？\n起動中のソフトウエアーは自動終了します。");
@@ -196,6 +193,7 @@ class UpdaterTest : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<qint64>("announced");  // -1 honest, -2 not on the server
+    QTest::newRow("version file missing") << false << "Ver.TXT" << QByteArray() << qint64(-2);
     QTest::newRow("program missing") << false << "Zamru" << QByteArray() << qint64(-2);
     QTest::newRow("program empty") << false << "Zamru" << QByteArray() << qint64(-1);
     QTest::newRow("program cut short") << false << "Zamru" << QByteArray("new pro") << qint64(11);
@@ -218,6 +216,8 @@ class UpdaterTest : public QObject {
 
     QCOMPARE(run(folder, server, host, sheets), UpdateOutcome::Failed);
     expectOnlyMessage(host, MessageIcon::Error, kErrorTitle, kFailed);
+    // Without the server's version nothing is offered.
+    QCOMPARE(host.messages.size(), size_t(file == "Ver.TXT" ? 1 : 2));
     expectOldFiles(folder);
     QCOMPARE(entries(folder), kInstalled);
   }
