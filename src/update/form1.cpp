@@ -1,5 +1,6 @@
 #include "update/form1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -17,7 +18,12 @@ MessageAnswer showUpdaterMessage(QWidget* parent, MessageIcon icon, const QStrin
   if (buttons != MessageButtons::YesNo) return qt::showMessageBox(parent, icon, title, text, buttons);
   QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  // The question comes while the run holds the hourglass; it is answered with the arrow.
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const bool yes = box.exec() == QMessageBox::Yes;
+  if (busy) QApplication::restoreOverrideCursor();
+  return yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 Form1::Form1(QString programFolder, QWidget* parent)
@@ -55,8 +61,9 @@ void Form1::checkForNewVersion() {
   if (readServerAddress(programFolder_, base, &error)) {
     Updater({programFolder_, base}, host_).run(check1_->isChecked());
   } else {
-    host_.setBusy(false);
-    host_.message(MessageIcon::Error, kErrorTitle.toStdString(), error.toStdString());
+    // Like every failure of the run: the user's message, the details for the log.
+    qWarning("kovur: %s", qUtf8Printable(error));
+    host_.message(MessageIcon::Error, kErrorTitle.toStdString(), kFailed.toStdString());
   }
   host_.setBusy(false);
   running_ = false;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <tuple>
 
 #include "fake_update_server.h"
 #include "qtsupport/close_request.h"
@@ -314,6 +315,23 @@ class UpdaterTest : public QObject {
     QVERIFY(shown[0].startsWith("新しいバージョンがあります。(2.15→2.2)"));
     QVERIFY(!form.isVisible());
     expectOldFiles(folder);
+  }
+
+  void formReportsAnUnusableServerAddressAsAFailure() {
+    const QString folder = makeProgramFolder("form-address", "2.15");
+    writeBytes(folder + "/" + kServerFileName, "ftp://upd.example.jp/Zamru/");
+    Form1 form(folder);
+    std::vector<std::tuple<int, QString, QString>> shown;
+    form.host().setPresenter([&](QWidget*, MessageIcon icon, const QString& title, const QString& text, MessageButtons) {
+      shown.emplace_back(int(icon), title, text);
+      return MessageAnswer::Ok;
+    });
+    form.show();
+    form.findChild<QPushButton*>("Command1")->click();
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0], std::make_tuple(int(MessageIcon::Error), QStringLiteral("エラー"),
+                                       QStringLiteral("エラーが発生しました。ご迷惑をおかけします。中止します。")));
+    QVERIFY(!form.isVisible());
   }
 
   void cancelClosesAtOnce() {
