@@ -34,7 +34,9 @@ KeyMatch FindKey(const KeyList& list, int count, std::string_view key, int width
   if (count > list.count()) count = list.count();
   if (count < 1) return {};
   const std::string wanted = text::left(std::string(key) + std::string(16, ' '), width);
-  // First entry whose key is not below the wanted one.
+  // A plain lower bound instead of eleven halvings followed by a short scan: it answers
+  // the same entry (the first of equal keys; for a missing key the nearest smaller entry,
+  // or entry 1) without the window arithmetic that is easy to get wrong at the ends.
   int lo = 1, hi = count + 1;
   while (lo < hi) {
     const int m = lo + (hi - lo) / 2;

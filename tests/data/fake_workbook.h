@@ -10,7 +10,7 @@
 
 namespace zamru::test {
 
-// Cells of one row by 1-based column; a text that reads as a plain number is a Number.
+// Cells of one row by 1-based column, of the kinds a test states (T for text, N for number).
 using RowCells = std::map<int, Cell>;
 
 inline Cell T(std::string s) { return Cell::fromText(std::move(s)); }
