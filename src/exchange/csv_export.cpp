@@ -2,6 +2,7 @@
 
 #include "data/site.h"
 #include "exchange/blank_trim.h"
+#include "exchange/line_feed_dots.h"
 #include "exchange/owner_names.h"
 #include "host/host.h"
 #include "settings/atomic_file.h"
@@ -23,11 +24,6 @@ std::string csvField(std::string value) {
     quoted += c;
   }
   return quoted + '"';
-}
-
-std::string lineFeedsAsDots(std::string s) {
-  for (auto at = s.find('\n'); at != std::string::npos; at = s.find('\n', at)) s.replace(at, 1, "・");
-  return s;
 }
 
 std::string withShare(const std::string& name, const std::string& share, bool shares) {
@@ -85,7 +81,7 @@ bool ExportCsv(const Site& site, const CsvOptions& options, const std::filesyste
   host.setBusy(false);
   if (!ok) {
     host.setStatus(1, "異常終了");
-    host.message(MessageIcon::Error, "確認", "CSVファイルを出力できません。\n" + file.string() + "\n" + error);
+    host.message(MessageIcon::Error, std::string(text::kConfirmTitle), "CSVファイルを出力できません。\n" + file.string() + "\n" + error);
     return false;
   }
   host.setStatus(1, "CSVファイル出力完了");

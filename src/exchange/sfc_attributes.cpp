@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/site.h"
+#include "exchange/line_feed_dots.h"
 #include "exchange/owner_names.h"
 
 namespace zamru::exchange {
@@ -14,8 +15,6 @@ std::string replaceAll(std::string s, std::string_view from, std::string_view to
   for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
   return s;
 }
-
-std::string lineFeedsAsDots(std::string s) { return replaceAll(std::move(s), "\n", "・"); }
 
 // A string parameter ends at a backslash and apostrophe, and a line break ends the
 // instance line, so neither may reach the drawing raw.
