@@ -84,10 +84,14 @@ TEST(LandSurveyTable, UnregisteredParcelPrintsOnlyTheRegisteredName) {
   s.site.land(r, Site::kColOwner) = Cell::fromNumber(owner);
   SettingsItems items = layout(0);
   items.setNumber(38, 1);
+  s.coOwned(r, 3);
   auto a = runSurvey(s.site, items, "unregistered-a");
   EXPECT_EQ(a->text(kLandSurveySheetA, 14, 3), "石川　清");
-  for (auto [row, col] : {std::pair{11, 8}, {13, 8}, {26, 3}, {27, 3}, {28, 3}})
+  for (auto [row, col] : {std::pair{11, 8}, {13, 8}, {15, 8}, {16, 8}, {26, 3}, {27, 3}, {28, 3}})
     EXPECT_EQ(a->text(kLandSurveySheetA, row, col), "") << row << "," << col;
+  // The further co-owners are not lost: they follow on a continuation page.
+  EXPECT_EQ(pagesOf(*a, kLandSurveySheetA, 30), 2);
+  EXPECT_EQ(a->text(kLandSurveySheetA, 38, 10), "共有者3 持分3分の1");
 
   auto b = runSurvey(s.site, layout(1, 1), "unregistered-b");
   EXPECT_EQ(b->text(kLandSurveySheetFarm, 8, 4), "石川　清");

@@ -66,7 +66,9 @@ class LayoutA {
       const CommaParts parts = SplitCommaList(site_.land(r, 22).asText());
       for (int k = 1; k <= std::min(parts.count, 12); ++k) set(12 + k, 13, parts[k]);
     }
-    if (!unregistered) writeCoOwnerPages(r);
+    // The title-section owners of an unregistered parcel may be co-owners too; their
+    // continuation pages are printed all the same.
+    writeCoOwnerPages(r);
     ++xl_.pageCounter;
   }
 
