@@ -21,7 +21,8 @@ bool SaveConditionFile(const std::filesystem::path& file, SettingsItems& setting
 
 // Reads items from index 0 to the end of `file` over the current ones (items past the
 // file's end keep their values), then copies "RIR.nin" from the file's folder into the
-// program folder. A malformed file or one of more than 200 items changes no item.
+// program folder. A malformed file or one of more than 200 items changes no item, so a
+// damaged file never leaves one job's options half mixed with another's.
 bool LoadConditionFile(const std::filesystem::path& file, SettingsItems& settings,
                        const std::filesystem::path& programFolder, std::string* error = nullptr);
 

@@ -2,7 +2,8 @@
 // Loading a site: everything after the file dialog of the load button. Reads the input
 // workbook's sheets into a fresh set of tables, resolves person codes and co-ownership
 // keys, builds the order lists and only then replaces the site, so that a refused or
-// failed load leaves the previous site (all tables, lists and folder) in force.
+// failed load leaves the previous site (all tables, lists and folder) in force: documents
+// made afterwards never mix two sites' tables, nor land beside a workbook that did not load.
 #include <filesystem>
 
 #include "data/site.h"
