@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/site.h"
 #include "exchange/csv_export.h"
@@ -34,8 +35,13 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption, bool
 
 }  // namespace
 
-DialogCsv::DialogCsv(QWidget* parent, const Site& site, SettingsItems& settings, qt::FileChooser chooser)
-    : QDialog(parent), site_(site), settings_(settings), chooser_(std::move(chooser)) {
+DialogCsv::DialogCsv(QWidget* parent, const Site& site, SettingsItems& settings, qt::FileChooser chooser,
+                     qt::MessagePresenter presenter)
+    : QDialog(parent),
+      site_(site),
+      settings_(settings),
+      chooser_(std::move(chooser)),
+      host_(this, std::move(presenter)) {
   setObjectName("DialogCSV");
   setWindowTitle(QStringLiteral("ファイル処理"));
   const auto on = [&](int item) { return settings_.integer(item) == 1; };
@@ -81,6 +87,7 @@ DialogCsv::DialogCsv(QWidget* parent, const Site& site, SettingsItems& settings,
     panel = new QLabel(statusBar);
     statusBar->addWidget(panel, 1);
   }
+  host_.setPanels({statusPanels[0], statusPanels[1], nullptr});
 
   auto* placement = new QGridLayout;
   placement->addWidget(new QLabel(QStringLiteral("地番との空き(㎜)"), this), 0, 0);
@@ -102,14 +109,15 @@ DialogCsv::DialogCsv(QWidget* parent, const Site& site, SettingsItems& settings,
   layout->addLayout(buttons);
   layout->addWidget(statusBar);
 
-  connect(Check1, &QCheckBox::clicked, this, [this](bool checked) {
-    settings_.setNumber(item::kCoOwners, checked ? 1 : 0);
-    Check3->setEnabled(checked);
-  });
-  const std::pair<QCheckBox*, int> stored[] = {
-      {Check2, item::kRemoveWideSpace}, {Check3, item::kShares}, {Check4, item::kStripOazaWords}};
+  // Every change of a box counts, not only a click, so Check3 can never be left enabled
+  // while co-owners are off, whoever changed Check1.
+  const std::pair<QCheckBox*, int> stored[] = {{Check1, item::kCoOwners},
+                                               {Check2, item::kRemoveWideSpace},
+                                               {Check3, item::kShares},
+                                               {Check4, item::kStripOazaWords}};
   for (const auto& [box, index] : stored)
-    connect(box, &QCheckBox::clicked, this, [this, index = index](bool checked) { settings_.setNumber(index, checked ? 1 : 0); });
+    connect(box, &QCheckBox::toggled, this, [this, index = index](bool checked) { settings_.setNumber(index, checked ? 1 : 0); });
+  connect(Check1, &QCheckBox::toggled, Check3, &QCheckBox::setEnabled);
   connect(Command1, &QPushButton::clicked, this, &DialogCsv::exportCsv);
   connect(Command2, &QPushButton::clicked, this, &DialogCsv::convertSfc);
   connect(OKButton, &QPushButton::clicked, this, [this] {
@@ -130,10 +138,8 @@ void DialogCsv::storeSettings() {
 }
 
 void DialogCsv::exportCsv() {
-  qt::QtHost host(this);
-  host.setPanels({statusPanels[0], statusPanels[1], nullptr});
   if (!site_.hasData()) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
+    host_.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
     return;
   }
   storeSettings();
@@ -144,21 +150,19 @@ void DialogCsv::exportCsv() {
   request.directory = QString::fromStdString((site_.siteFolder / "Export.csv").string());
   const QString file = chooser_(this, request);
   if (file.isEmpty()) {
-    host.setStatus(1, "異常終了");
+    host_.setStatus(1, "異常終了");
     return;
   }
-  ExportCsv(site_, CsvOptionsFrom(settings_), file.toStdString(), host);
+  ExportCsv(site_, CsvOptionsFrom(settings_), file.toStdString(), host_);
 }
 
 void DialogCsv::convertSfc() {
-  qt::QtHost host(this);
-  host.setPanels({statusPanels[0], statusPanels[1], nullptr});
   storeSettings();
   const SfcOptions options = SfcOptionsFrom(settings_);
   // The preconditions come before the file dialog; an empty path cannot pass them.
   const bool tiersSet = std::none_of(options.tiers.begin(), options.tiers.end(), [](const auto& t) { return t.empty(); });
   if (!site_.hasData() || !tiersSet) {
-    ConvertSfc(site_, options, {}, host);
+    ConvertSfc(site_, options, {}, host_);
     return;
   }
   qt::FileDialogRequest request;
@@ -166,10 +170,10 @@ void DialogCsv::convertSfc() {
   request.filter = QStringLiteral("SFCﾌｧｲﾙ(*.SFC)|*.SFC");
   const QString file = chooser_(this, request);
   if (file.isEmpty()) {
-    host.setStatus(1, "異常終了");
+    host_.setStatus(1, "異常終了");
     return;
   }
-  ConvertSfc(site_, options, file.toStdString(), host);
+  ConvertSfc(site_, options, file.toStdString(), host_);
 }
 
 void runDialogCsv(QWidget* parent, const Site& site, SettingsItems& settings) {

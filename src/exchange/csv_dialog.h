@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "qtsupport/file_dialogs.h"
+#include "qtsupport/qt_host.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,8 +22,10 @@ namespace zamru::exchange {
 class DialogCsv : public QDialog {
   Q_OBJECT
  public:
+  // Tests answer the file dialogs and the message boxes through chooser and presenter.
   DialogCsv(QWidget* parent, const Site& site, SettingsItems& settings,
-            qt::FileChooser chooser = qt::chooseFileWithDialog);
+            qt::FileChooser chooser = qt::chooseFileWithDialog,
+            qt::MessagePresenter presenter = qt::showMessageBox);
 
   // Every control's value into its settings item, as "終　了" does.
   void storeSettings();
@@ -41,6 +44,7 @@ class DialogCsv : public QDialog {
   const Site& site_;
   SettingsItems& settings_;
   qt::FileChooser chooser_;
+  qt::QtHost host_;
 };
 
 // Shows the dialog modally; the options stay in the settings items.

@@ -1,0 +1,78 @@
+// Renders the windows that the main window's pictures do not show — Kovur, ZamruUTIL,
+// "ファイル処理" and "土地調査表詳細設定" — into PNG files for the README, each with
+// options a user would typically have chosen. Run by scripts/screenshot.sh.
+#include <QApplication>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+
+#include "convert/form1.h"
+#include "data/site.h"
+#include "exchange/csv_dialog.h"
+#include "exchange/exchange_options.h"
+#include "reports/register/land_survey_dialog.h"
+#include "settings/settings_items.h"
+#include "update/form1.h"
+
+namespace {
+
+bool save(QWidget& window, const std::filesystem::path& file) {
+  window.show();
+  QApplication::processEvents();
+  const bool ok = window.grab().save(QString::fromStdString(file.string()));
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", file.c_str());
+  window.hide();
+  return ok;
+}
+
+zamru::SettingsItems exchangeItems() {
+  namespace item = zamru::exchange::item;
+  zamru::SettingsItems items;
+  items.setText(item::kGap, "1");
+  items.setText(item::kAlignment, "左詰");
+  items.setNumber(item::kCoOwners, 1);
+  items.setNumber(item::kRemoveWideSpace, 1);
+  items.setText(item::kAreaSuffix, "㎡");
+  const char* tiers[] = {"所有者", "地目+公簿面積", "なし", "なし"};
+  for (int t = 0; t < 4; ++t) items.setText(item::kFirstTier + t, tiers[t]);
+  return items;
+}
+
+zamru::SettingsItems landSurveyItems() {
+  zamru::SettingsItems items;
+  items.setText(37, "5");
+  items.setText(39, "2024/10/1");
+  items.setText(46, "前田　隆");
+  items.setNumber(47, 1);
+  items.setNumber(49, 2);
+  items.setText(124, "土地調査表");
+  return items;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: window_pictures OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  bool ok = true;
+
+  zamru::update::Form1 kovur(QStringLiteral("/opt/zamru"));
+  ok = save(kovur, out / "kovur.png") && ok;
+
+  zamru::convert::Form1 util(QStringLiteral("/opt/zamru"), zamru::convert::CategoryList{});
+  ok = save(util, out / "zamru_util.png") && ok;
+
+  const zamru::Site site;
+  zamru::SettingsItems exchange = exchangeItems();
+  zamru::exchange::DialogCsv csv(nullptr, site, exchange);
+  ok = save(csv, out / "dialog_csv.png") && ok;
+
+  zamru::SettingsItems survey = landSurveyItems();
+  zamru::reports::Dialog1 dialog1(survey);
+  ok = save(dialog1, out / "dialog1.png") && ok;
+  return ok ? 0 : 1;
+}
