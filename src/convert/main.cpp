@@ -7,10 +7,8 @@
 
 #include "convert/category_file.h"
 #include "convert/console_host.h"
-#include "convert/convert_messages.h"
-#include "convert/form1.h"
 #include "convert/registry_conversion.h"
-#include "qtsupport/qt_host.h"
+#include "convert/util_start.h"
 #include "qtsupport/single_instance.h"
 
 namespace {
@@ -47,16 +45,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Qt takes the user's locale; numbers in the registry texts are read with ".".
   std::setlocale(LC_NUMERIC, "C");
-  zamru::qt::SingleInstanceGuard guard(QStringLiteral("zamru-util"));
-  if (!guard.tryAcquire()) {
-    zamru::qt::showMessageBox(nullptr, zamru::MessageIcon::Error, zamru::convert::kSecondInstanceTitle,
-                              zamru::convert::kSecondInstance, zamru::MessageButtons::Ok);
-    return 0;
-  }
-  zamru::qt::QtHost startHost;
-  auto categories = zamru::convert::LoadCategoryFile(programFolder(), startHost);
-  if (!categories) return 1;
-  zamru::convert::Form1 form(QCoreApplication::applicationDirPath(), std::move(*categories));
-  form.show();
+  zamru::qt::SingleInstanceGuard guard(zamru::convert::kInstanceName);
+  const auto form = zamru::convert::startUtil(QCoreApplication::applicationDirPath(), guard);
+  if (!form) return 1;
+  form->show();
   return app.exec();
 }

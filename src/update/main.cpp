@@ -2,23 +2,17 @@
 #include <QApplication>
 #include <clocale>
 
-#include "qtsupport/qt_host.h"
 #include "qtsupport/single_instance.h"
-#include "update/form1.h"
-#include "update/update_messages.h"
+#include "update/kovur_start.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Qt takes the user's locale; version numbers are read with "." whatever it says.
   std::setlocale(LC_NUMERIC, "C");
 
-  zamru::qt::SingleInstanceGuard guard(QStringLiteral("kovur"));
-  if (!guard.tryAcquire()) {
-    zamru::qt::showMessageBox(nullptr, zamru::MessageIcon::Error, zamru::update::kSecondInstanceTitle,
-                              zamru::update::kSecondInstance, zamru::MessageButtons::Ok);
-    return 0;
-  }
-  zamru::update::Form1 form(QCoreApplication::applicationDirPath());
-  form.show();
+  zamru::qt::SingleInstanceGuard guard(zamru::update::kInstanceName);
+  const auto form = zamru::update::startKovur(QCoreApplication::applicationDirPath(), guard);
+  if (!form) return 0;
+  form->show();
   return app.exec();
 }

@@ -8,6 +8,8 @@
 #include "convert/convert_messages.h"
 #include "convert/form1.h"
 #include "convert/registry_conversion.h"
+#include "convert/util_start.h"
+#include "qtsupport/single_instance.h"
 #include "registry_folder.h"
 #include "support/paths.h"
 
@@ -92,6 +94,27 @@ class Form1Test : public QObject {
     QVERIFY(shown[0].text.startsWith(QStringLiteral("読み込みできません。\n")));
     QVERIFY(form->findChild<QPushButton*>("BOTAN1")->isEnabled());
     QVERIFY(!std::filesystem::exists(dir / kOutputName));
+  }
+
+  void secondInstanceIsRefusedBeforeTheCategoryList() {
+    const QString name = QStringLiteral("zamru-util-test-%1").arg(QCoreApplication::applicationPid());
+    qt::SingleInstanceGuard first(name), second(name);
+    std::vector<Shown> shown;
+    const qt::MessagePresenter record = [&shown](QWidget*, MessageIcon icon, const QString& title,
+                                                 const QString& text, MessageButtons) {
+      shown.push_back({icon, title, text});
+      return MessageAnswer::Ok;
+    };
+    const auto running = startUtil(programFolder(), first, record);
+    QVERIFY(running);
+    QVERIFY(shown.empty());
+    // A folder without "地目.txt": the second start must not get as far as reading it.
+    const QString empty = QString::fromStdString(test::scratchDir("util-second-instance").string());
+    QVERIFY(!startUtil(empty, second, record));
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].icon, MessageIcon::Error);
+    QCOMPARE(shown[0].title, QStringLiteral("二重起動"));
+    QCOMPARE(shown[0].text, QStringLiteral("このプログラムは既に起動されています。"));
   }
 
   void endButtonClosesTheWindow() {

@@ -8,10 +8,12 @@
 
 #include "fake_update_server.h"
 #include "qtsupport/close_request.h"
+#include "qtsupport/single_instance.h"
 #include "settings/settings_file.h"
 #include "support/paths.h"
 #include "support/recording_host.h"
 #include "update/form1.h"
+#include "update/kovur_start.h"
 #include "update/server_address.h"
 #include "update/update_messages.h"
 #include "update/updater.h"
@@ -332,6 +334,24 @@ class UpdaterTest : public QObject {
     QCOMPARE(shown[0], std::make_tuple(int(MessageIcon::Error), QStringLiteral("エラー"),
                                        QStringLiteral("エラーが発生しました。ご迷惑をおかけします。中止します。")));
     QVERIFY(!form.isVisible());
+  }
+
+  void secondInstanceIsRefused() {
+    const QString name = QStringLiteral("kovur-test-%1").arg(QCoreApplication::applicationPid());
+    qt::SingleInstanceGuard first(name), second(name);
+    std::vector<std::tuple<int, QString, QString>> shown;
+    const qt::MessagePresenter record = [&](QWidget*, MessageIcon icon, const QString& title, const QString& text,
+                                            MessageButtons) {
+      shown.emplace_back(int(icon), title, text);
+      return MessageAnswer::Ok;
+    };
+    const auto running = startKovur(QStringLiteral("/nonexistent"), first, record);
+    QVERIFY(running);
+    QVERIFY(shown.empty());
+    QVERIFY(!startKovur(QStringLiteral("/nonexistent"), second, record));
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0], std::make_tuple(int(MessageIcon::Error), QStringLiteral("二重起動"),
+                                       QStringLiteral("このプログラムは既に起動されています。")));
   }
 
   void cancelClosesAtOnce() {
