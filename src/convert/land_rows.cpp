@@ -89,6 +89,8 @@ class LandWalk {
       } else if (!parcel_) {
         continue;  // rows before the first parcel belong to none
       } else if (const Cell area = sheet_.cell(row, AN); area.isEmpty()) {
+        // A row with neither area nor remainder holds no remainder: read as 0 it would
+        // print a remaining area of 0 and crowd out a real remainder below it.
         const Cell remainder = sheet_.cell(row, BG);
         if (parcel_->extras.size() < 2 && !remainder.isEmpty()) parcel_->extras.push_back(remainderText(remainder));
       } else if (parcel_->parts < 3) {
@@ -142,10 +144,12 @@ class LandWalk {
     const std::string& category = cats_.name(sheet_.cell(row, AM));
     LandRow& r = out_.rows[parcel_->row];
     r[static_cast<size_t>(14 + n - 1)] = category.empty() ? area : Cell::fromText(area.asText() + "*" + category);
+    // A code without a name says nothing about the current category: the parcel's own stays.
     if (n == 1 && !category.empty()) r[18] = Cell::fromText(category);
   }
 
   void complete(const Parcel& p) {
+    // Without a remainder of its own the first extra one leads, not "/" before nothing.
     Cell& remainder = out_.rows[p.row][17];
     for (const auto& extra : p.extras)
       remainder = Cell::fromText(remainder.isEmpty() ? extra : remainder.asText() + "/" + extra);
