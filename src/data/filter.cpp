@@ -36,11 +36,7 @@ bool ApplyExtractionFilter(Site& site, const std::string& text1, const SettingsI
     }
     site.filterApplied = true;
   } else {
-    site.landCount = site.allLandCount;
-    site.landTable.copyRowsFrom(site.allLandTable, site.allLandCount);
-    site.personCount = site.loadedPersonCount;
-    site.personTable.copyRowsFrom(site.loadedPersonTable, site.loadedPersonCount);
-    site.filterApplied = false;
+    site.showAllParcels();
   }
   BuildOrders(site, settings, host);
   return true;

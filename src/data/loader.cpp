@@ -40,11 +40,7 @@ LoadOutcome loadInto(Site& staged, const excel::WorkbookView& book, const std::s
 
   host.setStatus(2, "共有者整理中...");
   LinkCoOwnerGroups(staged);
-  staged.landCount = staged.allLandCount;
-  staged.landTable.copyRowsFrom(staged.allLandTable, staged.allLandCount);
-  staged.personCount = staged.loadedPersonCount;
-  staged.personTable.copyRowsFrom(staged.loadedPersonTable, staged.loadedPersonCount);
-  staged.filterApplied = false;
+  staged.showAllParcels();
   BuildOrders(staged, settings, host);
   host.setStatus(2, "");
   return LoadOutcome::Loaded;

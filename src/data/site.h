@@ -100,6 +100,9 @@ struct Site {
   bool hasData() const { return landCount > 0; }
   // The text of the main window's Label3 for the current filter state.
   const char* filterLabel() const { return filterApplied ? kFilterOnLabel : kFilterOffLabel; }
+  // Every loaded parcel and person in the working tables, the filter off: what a load
+  // ends with and what an empty extraction text restores.
+  void showAllParcels();
 
   // The Land row number an order-list entry ends in, read from its 1-based position.
   static int rowOfEntry(const std::string& entry, int position);
