@@ -79,13 +79,22 @@ DialogCsv::DialogCsv(QWidget* parent, const Site& site, SettingsItems& settings,
   Command2->setObjectName("Command2");
   OKButton = new QPushButton(QStringLiteral("終　了"), this);
   OKButton->setObjectName("OKButton");
+  // Enter in a text box closes the dialog like "終　了" instead of starting a file operation.
+  Command1->setAutoDefault(false);
+  Command2->setAutoDefault(false);
+  OKButton->setDefault(true);
 
   auto* statusBar = new QStatusBar(this);
   statusBar->setObjectName("StatusBar1");
   statusBar->setSizeGripEnabled(false);
-  for (auto*& panel : statusPanels) {
-    panel = new QLabel(statusBar);
-    statusBar->addWidget(panel, 1);
+  // Panel 1 the state text, panel 2 the record number; framed like the main window's.
+  const int stretch[] = {3, 1};
+  for (int i = 0; i < 2; ++i) {
+    auto* panel = statusPanels[i] = new QLabel(statusBar);
+    panel->setObjectName(QStringLiteral("StatusBar1_%1").arg(i + 1));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    statusBar->addWidget(panel, stretch[i]);
   }
   host_.setPanels({statusPanels[0], statusPanels[1], nullptr});
 

@@ -161,6 +161,18 @@ TEST_F(DialogCsvTest, OkStoresEveryItemAndCloses) {
   EXPECT_EQ(items.text(item::kFirstTier + 3), "なし");
 }
 
+TEST_F(DialogCsvTest, EnterInATextBoxClosesWithoutAFileOperation) {
+  loadOneParcel();
+  setAllTiers();
+  const auto dialog = open();
+  dialog->show();
+  dialog->Text1->setText("3");
+  QTest::keyClick(dialog->Text1, Qt::Key_Return);
+  EXPECT_TRUE(requests.empty());
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(items.text(item::kGap), "3");
+}
+
 TEST_F(DialogCsvTest, EveryBoxStoresItsItemAtOnce) {
   const std::pair<const char*, int> boxes[] = {
       {"Check1", item::kCoOwners}, {"Check2", item::kRemoveWideSpace}, {"Check3", item::kShares}, {"Check4", item::kStripOazaWords}};
