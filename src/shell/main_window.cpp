@@ -17,6 +17,7 @@
 
 #include "data/site.h"
 #include "shell/check_value.h"
+#include "shell/path_label.h"
 #include "text/shared_messages.h"
 #include "settings/settings_items.h"
 
@@ -73,11 +74,8 @@ void MainWindow::buildControls() {
   frameRow->addWidget(OptB1[1]);
   OptB1[0]->setChecked(true);
   top->addWidget(frame1, 0, 1, 2, 1);
-  Label1 = named(new QLabel(QString::fromUtf8(kNoInputLabel)), QStringLiteral("Label1"));
-  Label1->setFrameShape(QFrame::StyledPanel);
+  Label1 = named(new PathLabel(QString::fromUtf8(kNoInputLabel)), QStringLiteral("Label1"));
   Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // A long path must not widen the window beyond the screen.
-  Label1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   top->addWidget(Label1, 1, 0);
   top->setColumnStretch(0, 1);
   column->addLayout(top);

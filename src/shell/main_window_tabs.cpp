@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "shell/main_window.h"
+#include "shell/path_label.h"
 
 namespace zamru::shell {
 
@@ -132,22 +133,18 @@ QWidget* MainWindow::buildOtherTab() {
   auto* grid = new QGridLayout;
   Chk7 = box("Chk7", "立会依頼書(フリーフォーマット) ");
   Command6 = button("Command6", "雛形選択");
-  Label8 = new QLabel;
+  Label8 = new PathLabel;
   Label8->setObjectName("Label8");
   Chk9 = box("Chk9", "境界確認同意書一覧表");
   Chk10 = box("Chk10", "境界立会確認書（フリーフォーマット) ");
   Command7 = button("Command7", "雛形選択");
-  Label7 = new QLabel;
+  Label7 = new PathLabel;
   Label7->setObjectName("Label7");
   Chk11 = box("Chk11", "権利者確認調書一覧表");
   Chk12 = box("Chk12", "権利者調査表");
   Cmd41 = detailButton("Cmd41");
   Check2 = box("Check2", "旧書式");
   // The chosen template's path sits under its letter, as wide as the tab.
-  for (QLabel* l : {Label8, Label7}) {
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // long template paths
-  }
   grid->addWidget(Chk7, 0, 0);
   grid->addWidget(Command6, 0, 1);
   grid->addWidget(Label8, 1, 0, 1, 2);

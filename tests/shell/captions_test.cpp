@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_items.h"
+#include "shell/path_label.h"
 #include "shell/system_dialog.h"
 #include "support/paths.h"
 #include "window_fixture.h"
@@ -209,6 +210,31 @@ TEST(CaptionsTest, SystemDialogControlsCarryTheirCaptionsInTheirFrames) {
   const auto* cmbFrame = qobject_cast<QGroupBox*>(dialog.Cmb1->parentWidget());
   ASSERT_NE(cmbFrame, nullptr);
   EXPECT_EQ(cmbFrame->title(), "共通詳細");
+}
+
+// A path wider than its label keeps both ends in view: the file's name is what the user
+// checks after a load or a template choice.
+TEST(CaptionsTest, LongPathsShowTheirFileName) {
+  test::WindowFixture fixture(test::scratchDir("shell-captions-paths"), "zamru-test-captions-paths");
+  ASSERT_NE(fixture.start(), nullptr);
+  MainWindow& w = fixture.window();
+  w.SSTab1->setCurrentIndex(3);
+  w.resize(640, 480);
+  w.show();
+  const QString path = QStringLiteral("/home/sokuryo/業務/令和6年度/八幡町地籍調査第3工区/境界立会/雛形と入力データ/八幡町_第3工区_立会依頼書_最終版_差し替え.xlsx");
+  for (QLabel* label : {w.Label1, w.Label7, w.Label8}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    auto* pathLabel = qobject_cast<PathLabel*>(label);
+    ASSERT_NE(pathLabel, nullptr);
+    label->setText(path);
+    const QString shown = pathLabel->shownText();
+    EXPECT_LT(shown.size(), path.size());
+    EXPECT_TRUE(shown.startsWith("/home/")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("差し替え.xlsx")) << shown.toStdString();
+    EXPECT_EQ(label->text(), path);
+  }
+  w.Label1->setText("/site/ZamruDAT.xlsx");
+  EXPECT_EQ(qobject_cast<PathLabel*>(w.Label1)->shownText(), "/site/ZamruDAT.xlsx");
 }
 
 }  // namespace
