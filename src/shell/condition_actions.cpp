@@ -13,8 +13,10 @@ namespace {
 
 constexpr const char* kConditionFilter = "iniﾌｧｲﾙ(*.ini)|*.ini";
 
-// "RIR.nin" only travels with the condition files and many offices never had one: a
-// missing companion is no reason to bother the user, any other failure is.
+// A condition file that could not be written or read is reported: ended silently, the user
+// would take a job's options for saved or loaded when they were not. "RIR.nin" only
+// travels with the condition files and many offices never had one: a missing companion
+// is no reason to bother the user, any other failure is.
 bool onlyCompanionMissing(const std::filesystem::path& companionSource, const std::string& error) {
   std::error_code ec;
   return !std::filesystem::exists(companionSource, ec) && error.find(kCompanionFileName) != std::string::npos;
