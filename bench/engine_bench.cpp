@@ -1,6 +1,9 @@
 // The land-survey job at full size: a 30-row x 20-column page block copied 6000 times,
 // about 30 cells written per page, the block deleted, the workbook saved. Prints the time
-// and peak memory, with baseline (a): deflating the produced sheet XML alone.
+// (CPU time) and peak memory, with baseline (a): deflating the produced sheet XML alone.
+// The same job runs again on a form block that carries as many merged ranges as the
+// land survey table's page (about 116): every page copies the template block afresh, so
+// the time a copy takes must not grow with the pages already made.
 //
 //   engine_bench [--pages N] [--level L] [--out DIR] [--levels]
 #include <sys/resource.h>
@@ -9,6 +12,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -20,8 +24,10 @@
 namespace {
 
 constexpr int kRows = 30, kCols = 20;
+constexpr int kFormMerges = 116;
 
-void buildTemplate(const std::filesystem::path& file) {
+// `formMerges` more merged ranges of two cells in the table rows of the block.
+void buildTemplate(const std::filesystem::path& file, int formMerges) {
   lxw_workbook* wb = workbook_new(file.c_str());
   lxw_worksheet* ws = workbook_add_worksheet(wb, "土地調査表");
   lxw_format* boxed = workbook_add_format(wb);
@@ -32,15 +38,25 @@ void buildTemplate(const std::filesystem::path& file) {
   worksheet_merge_range(ws, 0, 0, 0, kCols - 1, "土地調査表", boxed);
   worksheet_merge_range(ws, 2, 0, 3, 3, "所在", boxed);
   worksheet_merge_range(ws, 2, 4, 3, 7, "地番", boxed);
+  for (int i = 0; i < formMerges; ++i) {
+    const int row = 5 + i / (kCols / 2), col = 2 * (i % (kCols / 2));
+    worksheet_merge_range(ws, row, col, row, col + 1, "", boxed);
+  }
   worksheet_set_row(ws, 1, 24, nullptr);
   lxw_row_t breaks[] = {kRows, 0};
   worksheet_set_h_pagebreaks(ws, breaks);
   workbook_close(wb);
 }
 
-double seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// CPU time of this process: the machine is shared, and wall time would count the others.
+using Clock = std::chrono::time_point<std::chrono::steady_clock, std::chrono::duration<double>>;
+Clock now() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return Clock(std::chrono::duration<double>(t.tv_sec + t.tv_nsec / 1e9));
 }
+
+double seconds(Clock since) { return (now() - since).count(); }
 
 long peakRssMiB() {
   rusage u{};
@@ -68,7 +84,7 @@ struct Result {
 Result runJob(const std::filesystem::path& templ, const std::filesystem::path& out, int pages, int level) {
   std::filesystem::copy_file(templ, out, std::filesystem::copy_options::overwrite_existing);
   Result r;
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = now();
   zamru::excel::Workbook book(out);
   book.setDeflateLevel(level);
   auto& sheet = book.sheet("土地調査表");
@@ -82,7 +98,7 @@ Result runJob(const std::filesystem::path& templ, const std::filesystem::path& o
   }
   sheet.deleteRows(1, kRows);
   r.grow = seconds(start);
-  const auto saving = std::chrono::steady_clock::now();
+  const auto saving = now();
   book.save();
   r.save = seconds(saving);
   return r;
@@ -107,7 +123,7 @@ int main(int argc, char** argv) {
   }
   std::filesystem::create_directories(dir);
   const auto templ = dir / "template.xlsx";
-  buildTemplate(templ);
+  buildTemplate(templ, 0);
   const auto out = dir / "document.xlsx";
 
   const Result r = runJob(templ, out, pages, level);
@@ -116,11 +132,17 @@ int main(int argc, char** argv) {
               pages, level, total, r.grow, r.save, total * 1000 / pages, peakRssMiB(),
               std::filesystem::file_size(out) / 1048576.0);
 
+  const auto formTempl = dir / "form-template.xlsx";
+  buildTemplate(formTempl, kFormMerges);
+  const Result f = runJob(formTempl, dir / "form-document.xlsx", pages, level);
+  std::printf("engine, form block with %d merged ranges a page: %.3f s (grow+delete %.3f s, save %.3f s), %.3f ms/page; form/plain = %.2f\n",
+              kFormMerges + 3, f.grow + f.save, f.grow, f.save, (f.grow + f.save) * 1000 / pages, (f.grow + f.save) / total);
+
   // Baseline (a): deflating the produced sheet XML alone, at the same level.
   const std::string xml = readPart(out, "xl/worksheets/sheet1.xml");
   std::string packed(compressBound(xml.size()), '\0');
   uLongf size = packed.size();
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = now();
   compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(xml.data()), xml.size(), level);
   const double deflate = seconds(start);
   std::printf("baseline (a) deflate of the sheet XML (%.1f MiB -> %.1f MiB): %.3f s, %.3f ms/page; engine/deflate = %.2f\n",

@@ -1,7 +1,5 @@
 #include "excel/dump.h"
 
-#include <algorithm>
-
 #include "excel/workbook.h"
 #include "excel/worksheet.h"
 #include "text/escape.h"
@@ -14,11 +12,7 @@ void dumpSheet(Worksheet& sheet, std::ostream& out) {
     const Cell v = sheet.cell(row, col);
     if (!v.isEmpty()) out << prefix << '!' << cellName(row, col) << '\t' << text::escapeForDump(v.asText()) << '\n';
   }
-  auto merges = sheet.merges();
-  std::sort(merges.begin(), merges.end(), [](const RangeRef& a, const RangeRef& b) {
-    return std::tie(a.first.row, a.first.col) < std::tie(b.first.row, b.first.col);
-  });
-  for (const auto& m : merges) out << prefix << "!merge\t" << rangeName(m) << '\n';
+  for (const auto& m : sheet.merges()) out << prefix << "!merge\t" << rangeName(m) << '\n';
   const auto breaks = sheet.rowBreaks();
   if (!breaks.empty()) {
     out << prefix << "!breaks\t";

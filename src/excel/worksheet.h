@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/cell.h"
@@ -73,7 +74,7 @@ class Worksheet {
 
   // (row, column) of every cell that holds a value, row by row.
   std::vector<std::pair<int, int>> valuePositions() const;
-  std::vector<RangeRef> merges() const;
+  std::vector<RangeRef> merges() const;  // top to bottom, left to right
   std::vector<int> rowBreaks() const;  // last rows of pages, ascending
   std::vector<std::string> textBoxTexts();
 
@@ -112,6 +113,9 @@ class Worksheet {
     long long colOff = 0, rowOff = 0;
   };
   Marker markerAt(double xPoints, double yPoints) const;
+  // Merged ranges whose first row lies in lo..hi, as positions in merges_.
+  std::pair<size_t, size_t> mergesStartingIn(int lo, int hi) const;
+  void sortMerges();
 
   Workbook& book_;
   std::string part_;
@@ -122,8 +126,11 @@ class Worksheet {
   bool changed_ = false;
   std::unique_ptr<Drawing> drawing_;
   bool drawingLoaded_ = false;
+  // In reading order (first row, then first column), so that the merges around a band of
+  // rows are found by bisection: a document copies its page block once per page, and a
+  // scan of every merge would make it quadratic in the pages.
   std::vector<RangeRef> merges_;
-  int mergesMaxRow_ = 0;
+  int mergeSpan_ = 0;  // the most rows any merge reaches below its first row
   std::vector<Break> breaks_;  // ascending id
 
   friend class Workbook;

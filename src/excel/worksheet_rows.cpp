@@ -1,5 +1,6 @@
 // Row operations: copy and paste a block, delete rows, clear, merge, footer.
 #include <algorithm>
+#include <tuple>
 
 #include "excel/drawing.h"
 #include "excel/workbook.h"
@@ -26,11 +27,9 @@ void Worksheet::refuseRowMoves(const char* what) const {
 void Worksheet::loadLayout() {
   for (auto m : children(child(root(), "mergeCells"), "mergeCell")) {
     RangeRef r;
-    if (parseRange(m.attribute("ref").value(), r)) {
-      merges_.push_back(r);
-      mergesMaxRow_ = std::max(mergesMaxRow_, r.last.row);
-    }
+    if (parseRange(m.attribute("ref").value(), r)) merges_.push_back(r);
   }
+  sortMerges();
   for (auto b : children(child(root(), "rowBreaks"), "brk")) {
     Break brk;
     brk.id = b.attribute("id").as_int();
@@ -42,6 +41,23 @@ void Worksheet::loadLayout() {
 }
 
 std::vector<RangeRef> Worksheet::merges() const { return merges_; }
+
+namespace {
+bool readsBefore(const RangeRef& a, const RangeRef& b) { return std::tie(a.first.row, a.first.col) < std::tie(b.first.row, b.first.col); }
+}  // namespace
+
+void Worksheet::sortMerges() {
+  std::sort(merges_.begin(), merges_.end(), readsBefore);
+  mergeSpan_ = 0;
+  for (const auto& m : merges_) mergeSpan_ = std::max(mergeSpan_, m.last.row - m.first.row);
+}
+
+std::pair<size_t, size_t> Worksheet::mergesStartingIn(int lo, int hi) const {
+  const auto before = [](const RangeRef& m, int row) { return m.first.row < row; };
+  const auto b = std::lower_bound(merges_.begin(), merges_.end(), lo, before);
+  const auto e = std::lower_bound(b, merges_.end(), hi + 1, before);
+  return {static_cast<size_t>(b - merges_.begin()), static_cast<size_t>(e - merges_.begin())};
+}
 
 std::vector<int> Worksheet::rowBreaks() const {
   std::vector<int> out;
@@ -63,8 +79,9 @@ RowBlock Worksheet::copyRows(int first, int last) const {
         throw ExcelError(where(data_.rows[i].r) + ": 共有数式・配列数式を含む行はコピーできません (" + cellName(data_.rows[i].r, c.col) + ")");
     b.rows.push_back(std::move(row));
   }
-  for (const auto& m : merges_)
-    if (m.first.row >= first && m.last.row <= last) b.merges.push_back({{m.first.row - first, m.first.col}, {m.last.row - first, m.last.col}});
+  const auto [from, to] = mergesStartingIn(first, last);
+  for (size_t i = from; i < to; ++i)
+    if (const auto& m = merges_[i]; m.last.row <= last) b.merges.push_back({{m.first.row - first, m.first.col}, {m.last.row - first, m.last.col}});
   for (const auto& brk : breaks_)
     if (brk.id >= first && brk.id <= last) b.breaks.push_back(brk.id - first);
   if (auto* d = const_cast<Worksheet*>(this)->drawing()) b.anchors = d->anchorsInRows(first, last);
@@ -107,12 +124,19 @@ void Worksheet::pasteRows(const RowBlock& b, int row) {
   rows.erase(rows.begin() + lo, rows.begin() + hi);
   rows.insert(rows.begin() + lo, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
 
-  // Pasting over merged cells unmerges them; the block brings its own merges.
-  if (row <= mergesMaxRow_)
-    std::erase_if(merges_, [&](const RangeRef& m) { return m.last.row >= row && m.first.row <= last; });
-  for (const auto& m : b.merges) {
-    merges_.push_back({{m.first.row + row, m.first.col}, {m.last.row + row, m.last.col}});
-    mergesMaxRow_ = std::max(mergesMaxRow_, m.last.row + row);
+  // Pasting over merged cells unmerges them; the block brings its own merges. What is
+  // left of the window starts above `row`, so the block's merges go in right after it.
+  {
+    const auto [from, to] = mergesStartingIn(row - mergeSpan_, last);
+    const auto end = merges_.begin() + static_cast<long>(to);
+    const auto kept = std::remove_if(merges_.begin() + static_cast<long>(from), end, [&](const RangeRef& m) { return m.last.row >= row; });
+    std::vector<RangeRef> pasted;
+    pasted.reserve(b.merges.size());
+    for (const auto& m : b.merges) {
+      pasted.push_back({{m.first.row + row, m.first.col}, {m.last.row + row, m.last.col}});
+      mergeSpan_ = std::max(mergeSpan_, m.last.row - m.first.row);
+    }
+    merges_.insert(merges_.erase(kept, end), pasted.begin(), pasted.end());
   }
 
   const auto blo = std::lower_bound(breaks_.begin(), breaks_.end(), row, [](const Break& x, int v) { return x.id < v; });
@@ -155,7 +179,6 @@ void Worksheet::deleteRows(int first, int last) {
   for (auto it = rows.begin() + lo; it != rows.end(); ++it) it->r -= n;
 
   std::vector<RangeRef> kept;
-  mergesMaxRow_ = 0;
   for (auto m : merges_) {
     RefArea a{RefArea::Kind::Area, m.first.row, m.last.row, m.first.col, m.last.col};
     if (deleteRowsFate(a, first, last) == RefFate::Deleted) continue;
@@ -163,9 +186,9 @@ void Worksheet::deleteRows(int first, int last) {
     m.last.row = a.row2;
     if (m.first.row == m.last.row && m.first.col == m.last.col) continue;  // nothing left to merge
     kept.push_back(m);
-    mergesMaxRow_ = std::max(mergesMaxRow_, m.last.row);
   }
   merges_ = std::move(kept);
+  sortMerges();  // merges cut at the top of the deleted rows may now start alongside others
 
   std::erase_if(breaks_, [&](const Break& b) { return b.id >= first && b.id <= last; });
   for (auto& b : breaks_)
@@ -213,21 +236,25 @@ void Worksheet::clearRange(const RangeRef& range) {
 }
 
 void Worksheet::mergeRange(const RangeRef& range) {
-  for (const auto& m : merges_) {
-    const bool overlaps = m.first.row <= range.last.row && m.last.row >= range.first.row && m.first.col <= range.last.col && m.last.col >= range.first.col;
+  const auto [from, to] = mergesStartingIn(range.first.row - mergeSpan_, range.last.row);
+  for (size_t i = from; i < to; ++i) {
+    const auto& m = merges_[i];
+    const bool overlaps = m.last.row >= range.first.row && m.first.col <= range.last.col && m.last.col >= range.first.col;
     const bool inside = range.contains(m.first.row, m.first.col) && range.contains(m.last.row, m.last.col);
     if (overlaps && !inside)
       throw ExcelError("シート「" + name_ + "」: " + rangeName(range) + " は結合済みの範囲 " + rangeName(m) + " と重なるため結合できません");
   }
   touch();
-  std::erase_if(merges_, [&](const RangeRef& m) { return range.contains(m.first.row, m.first.col); });
+  merges_.erase(std::remove_if(merges_.begin() + static_cast<long>(from), merges_.begin() + static_cast<long>(to),
+                               [&](const RangeRef& m) { return range.contains(m.first.row, m.first.col); }),
+                merges_.begin() + static_cast<long>(to));
   // Like Excel, the merged cell keeps the value of its top left cell only.
   for (int r = range.first.row; r <= range.last.row; ++r)
     for (int c = range.first.col; c <= range.last.col; ++c)
       if ((r != range.first.row || c != range.first.col) && data_.findCell(r, c)) clearValue(r, c);
   if (range.first.row != range.last.row || range.first.col != range.last.col) {
-    merges_.push_back(range);
-    mergesMaxRow_ = std::max(mergesMaxRow_, range.last.row);
+    merges_.insert(std::lower_bound(merges_.begin(), merges_.end(), range, readsBefore), range);
+    mergeSpan_ = std::max(mergeSpan_, range.last.row - range.first.row);
   }
 }
 

@@ -121,6 +121,29 @@ TEST(Engine, ClearingKeepsFormatsAndMergingKeepsTheTopLeftValue) {
   EXPECT_NE(xml.find(R"(<mergeCells count="1"><mergeCell ref="A2:B2"/></mergeCells>)"), std::string::npos);
 }
 
+// Merged ranges listed out of order, some reaching far below their first row: a paste
+// unmerges a tall range that starts well above it, a merge that meets one is refused,
+// and ranges cut at the top of deleted rows come out in reading order.
+TEST(Engine, MergesFollowPastesMergesAndDeletionsAnywhereOnTheSheet) {
+  const auto file = book("merges", R"(<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData><mergeCells count="8">)"
+                                   R"(<mergeCell ref="A20:B20"/><mergeCell ref="C2:C9"/><mergeCell ref="A1:B1"/><mergeCell ref="D1:E2"/>)"
+                                   R"(<mergeCell ref="A5:B5"/><mergeCell ref="H12:H30"/><mergeCell ref="J14:K16"/><mergeCell ref="F15:G17"/></mergeCells>)");
+  Workbook wb(file);
+  auto& s = wb.sheet(1);
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& m : s.merges()) out.push_back(rangeName(m));
+    return out;
+  };
+  s.pasteRows(s.copyRows(1, 2), 8);
+  EXPECT_EQ(names(), (std::vector<std::string>{"A1:B1", "D1:E2", "A5:B5", "A8:B8", "D8:E9", "H12:H30", "J14:K16", "F15:G17", "A20:B20"}));
+  s.mergeRange({{10, 3}, {11, 3}});
+  EXPECT_THROW(s.mergeRange({{25, 8}, {25, 9}}), ExcelError) << "H12:H30 reaches row 25";
+  EXPECT_THROW(s.mergeRange({{3, 5}, {8, 5}}), ExcelError) << "D8:E9 starts in the last row";
+  s.deleteRows(13, 15);
+  EXPECT_EQ(names(), (std::vector<std::string>{"A1:B1", "D1:E2", "A5:B5", "A8:B8", "D8:E9", "C10:C11", "H12:H27", "F13:G14", "J13:K13", "A17:B17"}));
+}
+
 TEST(Engine, RefusesWhatItCannotMoveSafely) {
   struct Case {
     const char* what;
