@@ -98,6 +98,7 @@ class Worksheet {
   };
   void loadLayout();
   void refuseRowMoves(const char* what) const;
+  void refuseSharedFormulas(int first, int last, const char* what) const;
   std::string where(int row) const;
   void touch();
   std::uint32_t defaultStyle(int row, int col) const;

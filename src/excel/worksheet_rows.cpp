@@ -24,6 +24,15 @@ void Worksheet::refuseRowMoves(const char* what) const {
     throw ExcelError("シート「" + name_ + "」にはテーブルがあるため、行の" + what + "はできません。");
 }
 
+// A shared or array formula spans several cells from one master cell; moving, copying or
+// overwriting part of the group would leave cells that point at a master that is gone.
+void Worksheet::refuseSharedFormulas(int first, int last, const char* what) const {
+  for (size_t i = data_.lowerRow(first); i < data_.rows.size() && data_.rows[i].r <= last; ++i)
+    for (const auto& c : data_.rows[i].cells)
+      if (c.extra && data_.extra(c.extra).hasFormula && data_.extra(c.extra).sharedOrArray())
+        throw ExcelError(where(data_.rows[i].r) + ": 共有数式・配列数式のセル " + cellName(data_.rows[i].r, c.col) + " があるため、行の" + what + "はできません");
+}
+
 void Worksheet::loadLayout() {
   for (auto m : children(child(root(), "mergeCells"), "mergeCell")) {
     RangeRef r;
@@ -71,12 +80,10 @@ RowBlock Worksheet::copyRows(int first, int last) const {
   b.first = first;
   b.count = last - first + 1;
   b.source = this;
+  refuseSharedFormulas(first, last, "コピー");
   for (size_t i = data_.lowerRow(first); i < data_.rows.size() && data_.rows[i].r <= last; ++i) {
     XRow row = data_.rows[i];
     row.r -= first;
-    for (const auto& c : row.cells)
-      if (c.extra && data_.extra(c.extra).hasFormula && data_.extra(c.extra).sharedOrArray())
-        throw ExcelError(where(data_.rows[i].r) + ": 共有数式・配列数式を含む行はコピーできません (" + cellName(data_.rows[i].r, c.col) + ")");
     b.rows.push_back(std::move(row));
   }
   const auto [from, to] = mergesStartingIn(first, last);
@@ -92,6 +99,7 @@ void Worksheet::pasteRows(const RowBlock& b, int row) {
   const int last = row + b.count - 1;
   if (row < 1 || last > kMaxRow) throw ExcelError(where(row) + ": 貼り付け先が範囲外です");
   refuseRowMoves("貼り付け");
+  refuseSharedFormulas(row, last, "貼り付け");
   // Shapes refer to pictures through their own drawing's relationships.
   if (b.source != this && !b.anchors.empty())
     throw ExcelError("シート「" + b.source->name() + "」の図形を含む行は、別のシート「" + name_ + "」には貼り付けられません");
@@ -160,10 +168,7 @@ void Worksheet::deleteRows(int first, int last) {
   if (first < 1 || last < first || last > kMaxRow)
     throw ExcelError("シート「" + name_ + "」: 行範囲が不正です (" + std::to_string(first) + ":" + std::to_string(last) + ")");
   refuseRowMoves("削除");
-  for (size_t i = data_.lowerRow(first); i < data_.rows.size(); ++i)
-    for (const auto& c : data_.rows[i].cells)
-      if (c.extra && data_.extra(c.extra).hasFormula && data_.extra(c.extra).sharedOrArray())
-        throw ExcelError(where(data_.rows[i].r) + ": 共有数式・配列数式のあるセル " + cellName(data_.rows[i].r, c.col) + " があるため、行を削除できません");
+  refuseSharedFormulas(first, kMaxRow, "削除");  // the rows below move up
   const std::string self = name_;
   book_.mapReferences([&](const std::string& sheet, RefArea& a) {
     return sheet == self ? deleteRowsFate(a, first, last) : RefFate::Keep;
