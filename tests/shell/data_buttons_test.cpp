@@ -123,6 +123,7 @@ TEST_F(DataButtonsTest, ConditionFileRoundTripCarriesTheTicksAndTheCompanion) {
   fixture->fileChoices.push_back(QString::fromStdString((jobs / "job.ini").string()));
   QTest::mouseClick(w().BOTAN4, Qt::LeftButton);
   EXPECT_EQ(fixture->fileRequests.back().title, "条件ファイルを保存");
+  EXPECT_EQ(fixture->fileRequests.back().filter, "iniﾌｧｲﾙ(*.ini)|*.ini");
   EXPECT_EQ(fixture->fileRequests.back().kind, qt::FileDialogRequest::Kind::Save);
   EXPECT_TRUE(fixture->messages.empty());
   EXPECT_TRUE(fs::exists(jobs / "job.ini"));
@@ -136,6 +137,8 @@ TEST_F(DataButtonsTest, ConditionFileRoundTripCarriesTheTicksAndTheCompanion) {
   fixture->fileChoices.push_back(QString::fromStdString((jobs / "job.ini").string()));
   QTest::mouseClick(w().BOTAN5, Qt::LeftButton);
   EXPECT_EQ(fixture->fileRequests.back().title, "条件ファイルを開く");
+  EXPECT_EQ(fixture->fileRequests.back().filter, "iniﾌｧｲﾙ(*.ini)|*.ini");
+  EXPECT_EQ(fixture->fileRequests.back().kind, qt::FileDialogRequest::Kind::Open);
   EXPECT_TRUE(fixture->messages.empty());
   EXPECT_TRUE(w().OptB1[1]->isChecked());
   EXPECT_TRUE(w().Chk3->isChecked());
