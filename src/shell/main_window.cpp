@@ -17,6 +17,7 @@
 
 #include "data/site.h"
 #include "shell/check_value.h"
+#include "shell/named_controls.h"
 #include "shell/path_label.h"
 #include "text/shared_messages.h"
 #include "settings/settings_items.h"
@@ -27,16 +28,6 @@ namespace {
 
 constexpr const char* kLoadCaption = "先ずこのボタンを押して入力データをセットします。";
 constexpr const char* kNoInputLabel = "入力データがセットされてません。";
-
-template <class W>
-W* named(W* widget, const QString& name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-QPushButton* button(const char* name, const QString& caption) {
-  return named(new QPushButton(caption), QString::fromLatin1(name));
-}
 
 }  // namespace
 

@@ -10,29 +10,17 @@
 #include <QVBoxLayout>
 
 #include "shell/main_window.h"
+#include "shell/named_controls.h"
 #include "shell/path_label.h"
 
 namespace zamru::shell {
 
 namespace {
 
-QCheckBox* box(const QString& name, const QString& caption) {
-  auto* b = new QCheckBox(caption);
-  b->setObjectName(name);
-  return b;
-}
-
-QPushButton* button(const QString& name, const QString& caption) {
-  auto* b = new QPushButton(caption);
-  b->setObjectName(name);
-  return b;
-}
-
 QPushButton* detailButton(const QString& name) { return button(name, QStringLiteral("詳細設定")); }
 
 QComboBox* combo(const QString& name, const QStringList& entries) {
-  auto* c = new QComboBox;
-  c->setObjectName(name);
+  auto* c = named(new QComboBox, name);
   c->addItems(entries);
   return c;
 }
