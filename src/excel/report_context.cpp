@@ -5,10 +5,13 @@
 #include "excel/report_working_copy.h"
 #include "excel/workbook.h"
 #include "settings/settings_items.h"
+#include "text/shared_messages.h"
 
 namespace zamru::excel {
 
 namespace {
+const std::string kTitle(text::kConfirmTitle);
+
 RangeRef parseRowsText(const std::string& text) {
   RangeRef r;
   if (text.find(':') == std::string::npos || !parseRange(text, r) || r.first.col != 1 || r.last.col != kMaxCol)
@@ -144,7 +147,7 @@ void ExcelContext::recoverFromError() {
   host_.setStatus(1, "");
   host_.setStatus(2, "");
   host_.setBusy(false);
-  host_.message(MessageIcon::Error, messages::kTitle, messages::kFailedWhileWriting);
+  host_.message(MessageIcon::Error, kTitle, messages::kFailedWhileWriting);
 }
 
 bool runReport(ExcelContext& context, const std::function<void()>& body) {
@@ -161,14 +164,14 @@ void reportGeneratorFailure(ExcelContext& context, const std::exception& error) 
   Host& host = context.host();
   host.setBusy(false);
   switch (context.state) {
-    case GeneratorState::NoOwnerData: host.message(MessageIcon::Warning, messages::kTitle, messages::kNoOwnerData); break;
-    case GeneratorState::NoLandData: host.message(MessageIcon::Warning, messages::kTitle, messages::kNoLandData); break;
+    case GeneratorState::NoOwnerData: host.message(MessageIcon::Warning, kTitle, std::string(text::kNoOwnerDataMessage)); break;
+    case GeneratorState::NoLandData: host.message(MessageIcon::Warning, kTitle, std::string(text::kNoParcelDataMessage)); break;
     case GeneratorState::OpeningCopy:
       // Nothing is shown in the spreadsheet program: the copy was not made or opened.
       host.setStatus(1, "");
       host.setStatus(2, "");
-      if (dynamic_cast<const TemplateError*>(&error)) host.message(MessageIcon::Error, messages::kTitle, error.what());
-      else host.message(MessageIcon::Error, messages::kTitle, messages::kCopyStillOpen);
+      if (dynamic_cast<const TemplateError*>(&error)) host.message(MessageIcon::Error, kTitle, error.what());
+      else host.message(MessageIcon::Error, kTitle, messages::kCopyStillOpen);
       break;
     default: context.recoverFromError(); break;
   }

@@ -115,11 +115,8 @@ void reportGeneratorFailure(ExcelContext& context, const std::exception& error);
 // false after a failure (already reported).
 bool runReport(ExcelContext& context, const std::function<void()>& body);
 
-// Message texts of the error report.
+// Message texts of the error report besides the shared ones of text/shared_messages.h.
 namespace messages {
-inline constexpr const char* kTitle = "確認";
-inline constexpr const char* kNoOwnerData = "所有者データがありません。入力データを確認して下さい。";
-inline constexpr const char* kNoLandData = "出力する土地データがありません。入力データを確認して下さい。";
 inline constexpr const char* kCopyStillOpen =
     "予期せぬエラーが発生しました。ご迷惑をおかけ致します。\n\n既に同調書(EXCEL}が開かれているのではないでしょうか？\nその調書を閉じて、再度作成して下さい。";
 inline constexpr const char* kFailedWhileWriting =

@@ -150,6 +150,34 @@ TEST_F(ReportRun, AMissingTemplateIsNamedInsteadOfBlamedOnAnOpenDocument) {
   EXPECT_FALSE(std::filesystem::exists(site_ / "ORGCOPY.xlsx"));
 }
 
+// The texts users see, written out character for character.
+TEST(ErrorReport, ChoosesTheBoxByTheGeneratorState) {
+  const struct {
+    GeneratorState state;
+    MessageIcon icon;
+    const char* text;
+  } cases[] = {
+      {GeneratorState::NoOwnerData, MessageIcon::Warning, "所有者データがありません。入力データを確認して下さい。"},
+      {GeneratorState::NoLandData, MessageIcon::Warning, "出力する土地データがありません。入力データを確認して下さい。"},
+      {GeneratorState::OpeningCopy, MessageIcon::Error,
+       "予期せぬエラーが発生しました。ご迷惑をおかけ致します。\n\n既に同調書(EXCEL}が開かれているのではないでしょうか？\nその調書を閉じて、再度作成して下さい。"},
+      {GeneratorState::Writing, MessageIcon::Error,
+       "予期せぬエラーが発生しました。ご迷惑をおかけ致します。\n\n途中経過のEXCELを表示しますので、原因を調べてからEXCELを閉じて下さい。"},
+      {GeneratorState::Idle, MessageIcon::Error,
+       "予期せぬエラーが発生しました。ご迷惑をおかけ致します。\n\n途中経過のEXCELを表示しますので、原因を調べてからEXCELを閉じて下さい。"},
+  };
+  for (const auto& c : cases) {
+    test::RecordingHost host;
+    ExcelContext ctx(host, test::scratchDir("error-report"));
+    ctx.state = c.state;
+    reportGeneratorFailure(ctx, std::runtime_error("failure"));
+    ASSERT_EQ(host.messages.size(), 1u) << int(c.state);
+    EXPECT_EQ(host.messages[0].icon, c.icon) << int(c.state);
+    EXPECT_EQ(host.messages[0].title, "確認");
+    EXPECT_EQ(host.messages[0].text, c.text) << int(c.state);
+  }
+}
+
 TEST(WorkingCopyNames, OldNamesBecomeXlsxNames) {
   const std::pair<const char*, const char*> cases[] = {
       {"\\ORGCOPY.xls", "ORGCOPY.xlsx"}, {"\\共通ORG.xls", "共通ORG.xlsx"}, {"\\記録調査表（個人）.xls", "記録調査表（個人）.xlsx"},
