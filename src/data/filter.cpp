@@ -6,12 +6,13 @@
 #include "data/busy_pointer.h"
 #include "data/key_list.h"
 #include "data/orders.h"
+#include "text/shared_messages.h"
 
 namespace zamru {
 
 bool ApplyExtractionFilter(Site& site, const std::string& text1, const SettingsItems& settings, Host& host) {
   if (site.allLandCount == 0) {
-    host.message(MessageIcon::Warning, "確認", "データがありません。入力呼出しを行なって下さい。");
+    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
     return false;
   }
   std::vector<std::string> values;
@@ -21,7 +22,7 @@ bool ApplyExtractionFilter(Site& site, const std::string& text1, const SettingsI
   }
   if (values.size() > static_cast<size_t>(kMaxExtractionValues)) {
     // The old program ignored the click without a word; say why nothing happened.
-    host.message(MessageIcon::Warning, "確認",
+    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle),
                  "抽出条件は最大5個までです。カンマで区切って5個以内で入力して下さい。");
     return false;
   }

@@ -15,13 +15,13 @@ namespace zamru {
 
 namespace {
 
-LoadOutcome refuse(Host& host, LoadOutcome outcome, const char* text) {
-  host.message(MessageIcon::Warning, "確認", text);
+LoadOutcome refuse(Host& host, LoadOutcome outcome, std::string_view text) {
+  host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text));
   return outcome;
 }
 
 LoadOutcome fail(Host& host, const std::string& where) {
-  host.message(MessageIcon::Error, "確認", std::string(kLoadFailedMessage) + "\n" + where);
+  host.message(MessageIcon::Error, std::string(text::kConfirmTitle), std::string(kLoadFailedMessage) + "\n" + where);
   return LoadOutcome::Failed;
 }
 
@@ -77,7 +77,7 @@ LoadOutcome LoadInputData(Site& site, const excel::WorkbookView& book, const std
   }
   const std::string collisions = DescribeKeyCollisions(site);
   if (!collisions.empty())
-    host.message(MessageIcon::Warning, "確認",
+    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle),
                  "次のコード・キーは先頭8文字が同じため区別されず、同じ人・同じ共有として扱われます。" + collisions);
   return LoadOutcome::Loaded;
 }

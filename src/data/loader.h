@@ -10,6 +10,7 @@
 #include "excel/workbook_view.h"
 #include "host/host.h"
 #include "settings/settings_items.h"
+#include "text/shared_messages.h"
 
 namespace zamru {
 
@@ -26,7 +27,7 @@ LoadOutcome LoadInputData(Site& site, const excel::WorkbookView& book, const std
                           SettingsItems& settings, Host& host);
 
 inline constexpr const char* kLoadFailedMessage = "読み込みできません。ファイルタイプの種別が違うのでは？ 御確認下さい。";
-inline constexpr const char* kNoLandMessage = "出力する土地データがありません。入力データを確認して下さい。";
-inline constexpr const char* kNoOwnerMessage = "所有者データがありません。入力データを確認して下さい。";
+inline constexpr std::string_view kNoLandMessage = text::kNoParcelDataMessage;
+inline constexpr std::string_view kNoOwnerMessage = text::kNoOwnerDataMessage;
 
 }  // namespace zamru
