@@ -26,6 +26,17 @@ void writeValue(excel::ExcelContext& excel, int row, int col, const Cell& value)
 // The Land row of place-order position i.
 int placeRow(const Site& site, int i);
 
+// Walks PlaceOrder from 1 to LandCount, showing each record number and the progress,
+// and hands the parcel's Land row to `write`.
+template <class Write>
+void forEachPlace(excel::ExcelContext& excel, const Site& site, Write write) {
+  for (int i = 1; i <= site.landCount; ++i) {
+    excel.showRecordNumber(i);
+    excel.host().progress(i, site.landCount);
+    write(placeRow(site, i));
+  }
+}
+
 // Item 47 on: each parcel's serial number, the parcel's code (column 29) when item 37 is
 // 0 or empty, otherwise counted up from item 37.
 class SerialNumbers {

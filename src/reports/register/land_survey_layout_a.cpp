@@ -278,11 +278,7 @@ class LayoutA {
 void WriteLayoutA(excel::ExcelContext& excel, const Site& site, const SettingsItems& items) {
   LayoutA layout(excel, site, items);
   layout.prepareTemplate();
-  for (int i = 1; i <= site.landCount; ++i) {
-    excel.showRecordNumber(i);
-    excel.host().progress(i, site.landCount);
-    layout.writeParcel(placeRow(site, i));
-  }
+  forEachPlace(excel, site, [&](int row) { layout.writeParcel(row); });
   layout.finish();
 }
 

@@ -127,11 +127,7 @@ void WriteLayoutB(excel::ExcelContext& excel, const Site& site, const SettingsIt
   LayoutB layout(excel, site, items, farmForm);
   layout.readFreeCells();
   layout.copyTemplatePage();
-  for (int i = 1; i <= site.landCount; ++i) {
-    excel.showRecordNumber(i);
-    excel.host().progress(i, site.landCount);
-    layout.writeParcel(placeRow(site, i));
-  }
+  forEachPlace(excel, site, [&](int row) { layout.writeParcel(row); });
   layout.finish();
 }
 
