@@ -3,8 +3,8 @@
 // process is reported as the counter peak_MB.
 #include <filesystem>
 
-#include "excel/program_folder.h"
-#include "excel/report_context.h"
+#include "reports/engine/program_folder.h"
+#include "reports/engine/report_context.h"
 #include "large_site.h"
 #include "reports/register/common_batch.h"
 
@@ -24,7 +24,7 @@ void BM_Load(benchmark::State& state) {
 
 // state.range(0): item 49, the layout (0 = A, 1 = B).
 void BM_LandSurveyEndToEnd(benchmark::State& state) {
-  zamru::excel::setProgramFolder(ZAMRU_PROGRAM_DIR);
+  zamru::reports::setProgramFolder(ZAMRU_PROGRAM_DIR);
   const auto out = std::filesystem::temp_directory_path() / "zamru-survey-bench";
   std::filesystem::create_directories(out);
   long pages = 0;
@@ -35,7 +35,7 @@ void BM_LandSurveyEndToEnd(benchmark::State& state) {
     items.setNumber(49, static_cast<double>(state.range(0)));
     items.setNumber(47, 1);
     zamru::SilentHost host;
-    zamru::excel::ExcelContext context(host, out);
+    zamru::reports::ExcelContext context(host, out);
     zamru::reports::CommonBatchChoices choices;
     choices.chk1 = true;
     if (!zamru::reports::RunCommonBatch(context, site, items, choices)) {

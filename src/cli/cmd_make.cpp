@@ -8,7 +8,7 @@
 
 #include "cli/command.h"
 #include "cli/site_options.h"
-#include "excel/report_context.h"
+#include "reports/engine/report_context.h"
 #include "reports/document_registry.h"
 
 extern char** environ;
@@ -99,7 +99,7 @@ int runMake(const std::vector<std::string>& args) {
       return kRefused;
     }
   }
-  excel::ExcelContext context(host, folder);
+  reports::ExcelContext context(host, folder);
   return reports::MakeDocuments(context, site, settings, chosen) ? kOk : kRefused;
 }
 

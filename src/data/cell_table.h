@@ -4,7 +4,7 @@
 // like the untouched rows of the old fixed arrays.
 #include <vector>
 
-#include "data/cell.h"
+#include "text/cell.h"
 
 namespace zamru {
 

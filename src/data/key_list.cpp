@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "text/round_area.h"
 #include "text/vbstring.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/cell.h"
+#include "text/cell.h"
 
 namespace zamru::excel {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "excel/cell_ref.h"
 #include "excel/formula_refs.h"
 #include "excel/sheet_data.h"

@@ -1,6 +1,6 @@
 #include "exchange/sfc_drawing.h"
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "exchange/sfc_error.h"
 #include "exchange/sfc_text_feature.h"
 #include "settings/atomic_file.h"

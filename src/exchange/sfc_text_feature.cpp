@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "exchange/sfc_error.h"
 #include "text/cp932.h"
 #include "text/vbstring.h"

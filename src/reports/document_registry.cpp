@@ -12,7 +12,7 @@ bool chosen(const std::vector<std::string>& ids, const char* id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-bool commonBatch(excel::ExcelContext& excel, const Site& site, const SettingsItems& items,
+bool commonBatch(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                  const std::vector<std::string>& ids) {
   CommonBatchChoices choices;
   choices.chk1 = chosen(ids, "land-survey");
@@ -36,7 +36,7 @@ const DocumentEntry* FindDocument(std::string_view idOrCaption) {
   return nullptr;
 }
 
-bool MakeDocuments(excel::ExcelContext& excel, const Site& site, const SettingsItems& items,
+bool MakeDocuments(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                    const std::vector<const DocumentEntry*>& chosenEntries) {
   bool allMade = true;
   std::vector<std::string> done;

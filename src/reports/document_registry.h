@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "data/site.h"
-#include "excel/report_context.h"
+#include "reports/engine/report_context.h"
 #include "settings/settings_items.h"
 
 namespace zamru::reports {
 
 // Produces the chosen documents of one batch (their ids, in registry order) into one
 // workbook; false when the run was refused or failed (the host has been told why).
-using BatchGenerator = std::function<bool(excel::ExcelContext& excel, const Site& site, const SettingsItems& items,
+using BatchGenerator = std::function<bool(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                                           const std::vector<std::string>& ids)>;
 
 struct DocumentEntry {
@@ -32,7 +32,7 @@ const DocumentEntry* FindDocument(std::string_view idOrCaption);
 
 // Runs the chosen documents, each batch once with all its chosen documents, batches in
 // registry order. True when every batch produced its workbook.
-bool MakeDocuments(excel::ExcelContext& excel, const Site& site, const SettingsItems& items,
+bool MakeDocuments(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                    const std::vector<const DocumentEntry*>& chosen);
 
 }  // namespace zamru::reports

@@ -1,6 +1,6 @@
 #include "settings/installed_version.h"
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "settings/quoted_list.h"
 #include "settings/settings_file.h"
 

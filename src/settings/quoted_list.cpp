@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "data/cell.h"
+#include "text/cell.h"
 
 namespace zamru {
 

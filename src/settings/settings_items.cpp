@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "data/cell.h"
+#include "text/cell.h"
 
 namespace zamru {
 

@@ -21,7 +21,7 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 
-excel::ExcelContext& DocumentFamilies::context() {
+reports::ExcelContext& DocumentFamilies::context() {
   excel_.setSiteFolder(site_.siteFolder);
   return excel_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The generators and dialogs of the document families behind the window's buttons, with
 // the report engine's context they share. Each family joins with one line here.
-#include "excel/report_context.h"
+#include "reports/engine/report_context.h"
 
 namespace zamru {
 class SettingsItems;
@@ -18,10 +18,10 @@ class DocumentFamilies {
 
  private:
   // The site folder follows the latest load; every generator gets the context afresh.
-  excel::ExcelContext& context();
+  reports::ExcelContext& context();
 
   Site& site_;
-  excel::ExcelContext excel_;
+  reports::ExcelContext excel_;
 };
 
 }  // namespace zamru::shell

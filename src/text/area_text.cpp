@@ -1,6 +1,6 @@
 #include "text/area_text.h"
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "text/number_format.h"
 #include "text/round_area.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/cell.h"
+#include "text/cell.h"
 
 namespace zamru::text {
 

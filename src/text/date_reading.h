@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "data/cell.h"
+#include "text/cell.h"
 
 namespace zamru::text {
 

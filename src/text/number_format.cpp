@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "data/cell.h"
+#include "text/cell.h"
 
 namespace zamru::text {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "text/vbstring.h"
 
 namespace zamru::text {

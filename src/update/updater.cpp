@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "settings/atomic_file.h"
 #include "settings/installed_version.h"
 #include "update/close_zamru.h"

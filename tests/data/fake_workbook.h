@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "excel/workbook_view.h"
 
 namespace zamru::test {

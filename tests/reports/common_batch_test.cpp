@@ -2,7 +2,7 @@
 // report when writing fails, and the registry that names its documents.
 #include <set>
 
-#include "excel/report_working_copy.h"
+#include "reports/engine/report_working_copy.h"
 #include "reports/document_registry.h"
 #include "survey_fixture.h"
 
@@ -19,7 +19,7 @@ Site oneParcel() {
 
 TEST(CommonBatch, RefusesWithoutDataOrWithoutATickedBox) {
   const auto dir = scratchDir("batch-refusals");
-  excel::setProgramFolder(programDir());
+  reports::setProgramFolder(programDir());
   struct Case {
     Site site;
     CommonBatchChoices choices;
@@ -31,7 +31,7 @@ TEST(CommonBatch, RefusesWithoutDataOrWithoutATickedBox) {
                   {oneParcel(), {false, true, true, true}, "選択された調書は、このバージョンではまだ作成できません。"}};
   for (Case& c : cases) {
     RecordingHost host;
-    excel::ExcelContext context(host, dir);
+    reports::ExcelContext context(host, dir);
     EXPECT_FALSE(reports::RunCommonBatch(context, c.site, SettingsItems{}, c.choices));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
@@ -74,15 +74,15 @@ TEST(CommonBatch, DeletesTheSheetsOfDocumentsNotProduced) {
 TEST(CommonBatch, FailureWhileWritingShowsTheSharedReport) {
   const auto program = scratchDir("batch-failure-program");
   std::filesystem::copy_file(programDir() / "見本ORG.xlsx", program / "共通ORG.xlsx");
-  excel::setProgramFolder(program);
+  reports::setProgramFolder(program);
   const auto dir = scratchDir("batch-failure");
   RecordingHost host;
-  excel::ExcelContext context(host, dir);
+  reports::ExcelContext context(host, dir);
   EXPECT_FALSE(reports::RunCommonBatch(context, oneParcel(), SettingsItems{}, {true}));
-  excel::setProgramFolder({});
+  reports::setProgramFolder({});
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
-  EXPECT_EQ(host.messages[0].text, excel::messages::kFailedWhileWriting);
+  EXPECT_EQ(host.messages[0].text, reports::messages::kFailedWhileWriting);
   EXPECT_EQ(host.opened, std::vector<std::filesystem::path>{dir / "ORGCOPY.xlsx"});
 }
 
@@ -99,10 +99,10 @@ TEST(DocumentRegistry, FindsEveryDocumentByIdAndCaption) {
 }
 
 TEST(DocumentRegistry, MakeWritesIntoTheGivenFolder) {
-  excel::setProgramFolder(programDir());
+  reports::setProgramFolder(programDir());
   const auto dir = scratchDir("registry-make");
   RecordingHost host;
-  excel::ExcelContext context(host, dir);
+  reports::ExcelContext context(host, dir);
   EXPECT_TRUE(reports::MakeDocuments(context, oneParcel(), SettingsItems{}, {reports::FindDocument("土地調査表")}));
   EXPECT_EQ(host.opened, std::vector<std::filesystem::path>{dir / "ORGCOPY.xlsx"});
   EXPECT_EQ(host.panel(1).front(), "土地調査表を出力中");

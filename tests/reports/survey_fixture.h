@@ -9,8 +9,8 @@
 
 #include "data/site.h"
 #include "excel/dump.h"
-#include "excel/program_folder.h"
-#include "excel/report_context.h"
+#include "reports/engine/program_folder.h"
+#include "reports/engine/report_context.h"
 #include "excel/workbook.h"
 #include "excel/worksheet.h"
 #include "reports/register/common_batch.h"
@@ -76,8 +76,8 @@ struct SurveyRun {
 inline std::unique_ptr<SurveyRun> runSurvey(const Site& site, const SettingsItems& items, const std::string& name) {
   auto run = std::make_unique<SurveyRun>();
   const auto dir = scratchDir("survey-" + name);
-  excel::setProgramFolder(programDir());
-  excel::ExcelContext context(run->host, dir);
+  reports::setProgramFolder(programDir());
+  reports::ExcelContext context(run->host, dir);
   reports::CommonBatchChoices choices;
   choices.chk1 = true;
   EXPECT_TRUE(reports::RunCommonBatch(context, site, items, choices));

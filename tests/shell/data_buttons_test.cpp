@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "data/condition_file.h"
-#include "excel/program_folder.h"
+#include "reports/engine/program_folder.h"
 #include "support/paths.h"
 #include "window_fixture.h"
 
@@ -95,11 +95,11 @@ TEST_F(DataButtonsTest, FilterNarrowsAndRestoresTheParcels) {
 
 TEST_F(DataButtonsTest, CommonTabProducesItsWorkbookInTheSiteFolder) {
   if (!fs::exists(test::programDir() / "共通ORG.xlsx")) GTEST_SKIP() << "templates not built";
-  excel::setProgramFolder(test::programDir());
+  reports::setProgramFolder(test::programDir());
   loadSample();
   w().Chk1->setChecked(true);
   QTest::mouseClick(w().Cmd1, Qt::LeftButton);
-  excel::setProgramFolder({});
+  reports::setProgramFolder({});
   EXPECT_TRUE(fixture->messages.empty()) << fixture->messages[0].text;
   ASSERT_EQ(fixture->opened.size(), 1u);
   const fs::path produced = fixture->opened[0].toStdString();

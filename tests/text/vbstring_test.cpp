@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "text/serial_date.h"
 #include "text/vbstring.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "excel/report_working_copy.h"
+#include "reports/engine/report_working_copy.h"
 #include "reports/register/land_survey_table.h"
 #include "text/shared_messages.h"
 
@@ -22,12 +22,12 @@ const std::vector<std::string> kWitnessSheets = {"立会名簿", "立会名簿2"
 struct BatchSection {
   bool (*ticked)(const CommonBatchChoices&);
   const char* progress;  // ShowProgress text
-  void (*write)(excel::ExcelContext&, const Site&, const SettingsItems&, const CommonBatchChoices&);
+  void (*write)(reports::ExcelContext&, const Site&, const SettingsItems&, const CommonBatchChoices&);
 };
 
 const BatchSection kSections[] = {
     {[](const CommonBatchChoices& c) { return c.chk1; }, "土地調査表を出力中",
-     [](excel::ExcelContext& xl, const Site& site, const SettingsItems& items, const CommonBatchChoices&) {
+     [](reports::ExcelContext& xl, const Site& site, const SettingsItems& items, const CommonBatchChoices&) {
        WriteLandSurveyTable(xl, site, items);
      }},
 };
@@ -55,7 +55,7 @@ std::vector<std::string> UnusedCommonSheets(const CommonBatchChoices& choices, c
   return unused;
 }
 
-bool RunCommonBatch(excel::ExcelContext& excel, const Site& site, const SettingsItems& items,
+bool RunCommonBatch(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                     const CommonBatchChoices& choices) {
   Host& host = excel.host();
   if (site.landCount < 1) {
@@ -76,7 +76,7 @@ bool RunCommonBatch(excel::ExcelContext& excel, const Site& site, const Settings
     return false;
   }
   try {
-    excel.openWorkingCopy(excel::programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+    excel.openWorkingCopy(reports::programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
     for (const BatchSection& section : kSections) {
       if (!section.ticked(choices)) continue;
       excel.showProgress(section.progress);
@@ -85,7 +85,7 @@ bool RunCommonBatch(excel::ExcelContext& excel, const Site& site, const Settings
     excel.finishDocument(UnusedCommonSheets(choices, items));
     return true;
   } catch (const std::exception& e) {
-    excel::reportGeneratorFailure(excel, e);
+    reports::reportGeneratorFailure(excel, e);
     return false;
   }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/site.h"
-#include "excel/report_context.h"
+#include "reports/engine/report_context.h"
 #include "settings/settings_items.h"
 
 namespace zamru::reports {
@@ -26,7 +26,7 @@ std::vector<std::string> UnusedCommonSheets(const CommonBatchChoices& choices, c
 // `RunCommonBatch`: refuses without data or without a ticked box (warning "確認"),
 // otherwise writes the ticked documents, finishes the workbook and hands it over; a
 // failure goes to the shared error report. True when a workbook was produced.
-bool RunCommonBatch(excel::ExcelContext& excel, const Site& site, const SettingsItems& items,
+bool RunCommonBatch(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                     const CommonBatchChoices& choices);
 
 }  // namespace zamru::reports

@@ -21,7 +21,7 @@ std::string joinedColumns(const Site& site, int r, int first, int last) {
   return out;
 }
 
-void writeValue(excel::ExcelContext& excel, int row, int col, const Cell& value) {
+void writeValue(reports::ExcelContext& excel, int row, int col, const Cell& value) {
   if (value.isDate()) excel.setCell(row, col, value.asText());
   else excel.setCell(row, col, value);
 }

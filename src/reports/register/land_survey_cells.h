@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "data/site.h"
-#include "excel/report_context.h"
+#include "reports/engine/report_context.h"
 #include "settings/settings_items.h"
 
 namespace zamru::reports::survey {
@@ -22,14 +22,14 @@ std::string eraText(const Cell& value);
 std::string joinedColumns(const Site& site, int r, int first, int last);
 // A table value into a cell: dates as the date text a spreadsheet shows for them (a bare
 // serial number would be meaningless on a form), everything else as it is.
-void writeValue(excel::ExcelContext& excel, int row, int col, const Cell& value);
+void writeValue(reports::ExcelContext& excel, int row, int col, const Cell& value);
 // The Land row of place-order position i.
 int placeRow(const Site& site, int i);
 
 // Walks PlaceOrder from 1 to LandCount, showing each record number and the progress,
 // and hands the parcel's Land row to `write`.
 template <class Write>
-void forEachPlace(excel::ExcelContext& excel, const Site& site, Write write) {
+void forEachPlace(reports::ExcelContext& excel, const Site& site, Write write) {
   for (int i = 1; i <= site.landCount; ++i) {
     excel.showRecordNumber(i);
     excel.host().progress(i, site.landCount);

@@ -30,7 +30,7 @@ std::string integerText(double v) { return numberText(std::fabs(std::trunc(v)));
 
 class LayoutA {
  public:
-  LayoutA(excel::ExcelContext& excel, const Site& site, const SettingsItems& items)
+  LayoutA(reports::ExcelContext& excel, const Site& site, const SettingsItems& items)
       : xl_(excel), site_(site), items_(items), serials_(items) {
     xl_.rowsPerPage = kRows;
     xl_.pageCounter = 2;  // the first page goes below the two template blocks
@@ -264,7 +264,7 @@ class LayoutA {
     set(line, 17, lifeDates(person(3), person(4), "", ""));
   }
 
-  excel::ExcelContext& xl_;
+  reports::ExcelContext& xl_;
   const Site& site_;
   const SettingsItems& items_;
   SerialNumbers serials_;
@@ -275,7 +275,7 @@ class LayoutA {
 
 }  // namespace
 
-void WriteLayoutA(excel::ExcelContext& excel, const Site& site, const SettingsItems& items) {
+void WriteLayoutA(reports::ExcelContext& excel, const Site& site, const SettingsItems& items) {
   LayoutA layout(excel, site, items);
   layout.prepareTemplate();
   forEachPlace(excel, site, [&](int row) { layout.writeParcel(row); });

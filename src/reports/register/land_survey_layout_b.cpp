@@ -24,7 +24,7 @@ struct FreeCell {
 
 class LayoutB {
  public:
-  LayoutB(excel::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farm)
+  LayoutB(reports::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farm)
       : xl_(excel), site_(site), items_(items), o_(farm ? 1 : 0), serials_(items) {
     xl_.rowsPerPage = farm ? 27 : 25;
     xl_.pageCounter = 1;
@@ -111,7 +111,7 @@ class LayoutB {
     }
   }
 
-  excel::ExcelContext& xl_;
+  reports::ExcelContext& xl_;
   const Site& site_;
   const SettingsItems& items_;
   const int o_;
@@ -123,7 +123,7 @@ class LayoutB {
 
 }  // namespace
 
-void WriteLayoutB(excel::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farmForm) {
+void WriteLayoutB(reports::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farmForm) {
   LayoutB layout(excel, site, items, farmForm);
   layout.readFreeCells();
   layout.copyTemplatePage();

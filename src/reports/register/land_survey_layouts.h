@@ -3,13 +3,13 @@
 #include <string>
 
 #include "data/site.h"
-#include "excel/report_context.h"
+#include "reports/engine/report_context.h"
 #include "settings/settings_items.h"
 
 namespace zamru::reports::survey {
 
 // Each writes on the context's current sheet, which the caller has selected.
-void WriteLayoutA(excel::ExcelContext& excel, const Site& site, const SettingsItems& items);
-void WriteLayoutB(excel::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farmForm);
+void WriteLayoutA(reports::ExcelContext& excel, const Site& site, const SettingsItems& items);
+void WriteLayoutB(reports::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farmForm);
 
 }  // namespace zamru::reports::survey

@@ -13,7 +13,7 @@ std::string LandSurveySheetName(const SettingsItems& items) {
   return items.integer(102) == 1 ? kLandSurveySheetFarm : kLandSurveySheetA4;
 }
 
-void WriteLandSurveyTable(excel::ExcelContext& excel, const Site& site, const SettingsItems& items) {
+void WriteLandSurveyTable(reports::ExcelContext& excel, const Site& site, const SettingsItems& items) {
   excel.selectSheet(LandSurveySheetName(items));
   if (UsesLayoutB(items)) survey::WriteLayoutB(excel, site, items, items.integer(102) == 1);
   else survey::WriteLayoutA(excel, site, items);

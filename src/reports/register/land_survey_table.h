@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/site.h"
-#include "excel/report_context.h"
+#include "reports/engine/report_context.h"
 #include "settings/settings_items.h"
 
 namespace zamru::reports {
@@ -22,6 +22,6 @@ std::string LandSurveySheetName(const SettingsItems& items);
 
 // Writes every parcel of the place order into the open working copy; the template page
 // blocks are deleted at the end. Throws on engine failures.
-void WriteLandSurveyTable(excel::ExcelContext& excel, const Site& site, const SettingsItems& items);
+void WriteLandSurveyTable(reports::ExcelContext& excel, const Site& site, const SettingsItems& items);
 
 }  // namespace zamru::reports

@@ -1,11 +1,13 @@
-#include "excel/report_working_copy.h"
+#include "reports/engine/report_working_copy.h"
 
 #include <cstdlib>
 #include <system_error>
 
-#include "excel/program_folder.h"
+#include "reports/engine/program_folder.h"
 
-namespace zamru::excel {
+namespace zamru::reports {
+
+using namespace excel;
 
 namespace {
 std::string u8(const std::filesystem::path& p) {
@@ -94,4 +96,4 @@ void copyTemplate(const std::filesystem::path& templ, const std::filesystem::pat
   if (source != templ && source.parent_path().filename() == ".zamru-convert") std::filesystem::remove_all(source.parent_path(), ec);
 }
 
-}  // namespace zamru::excel
+}  // namespace zamru::reports

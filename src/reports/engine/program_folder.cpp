@@ -1,8 +1,8 @@
-#include "excel/program_folder.h"
+#include "reports/engine/program_folder.h"
 
 #include <system_error>
 
-namespace zamru::excel {
+namespace zamru::reports {
 
 namespace {
 std::filesystem::path& overridden() {
@@ -20,4 +20,4 @@ std::filesystem::path programFolder() {
 
 void setProgramFolder(const std::filesystem::path& folder) { overridden() = folder; }
 
-}  // namespace zamru::excel
+}  // namespace zamru::reports

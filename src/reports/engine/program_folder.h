@@ -3,10 +3,10 @@
 // files shipped with the program lie.
 #include <filesystem>
 
-namespace zamru::excel {
+namespace zamru::reports {
 
 std::filesystem::path programFolder();
 // Tests put their own folder in its place (an empty path restores the real one).
 void setProgramFolder(const std::filesystem::path& folder);
 
-}  // namespace zamru::excel
+}  // namespace zamru::reports

@@ -8,14 +8,14 @@
 
 #include "excel/workbook_view.h"
 
-namespace zamru::excel {
+namespace zamru::reports {
 
 // The working copy is open in a spreadsheet program (or cannot be replaced).
-struct WorkingCopyBusy : ExcelError {
+struct WorkingCopyBusy : excel::ExcelError {
   using ExcelError::ExcelError;
 };
 // The template is missing or cannot be used; the text names it.
-struct TemplateError : ExcelError {
+struct TemplateError : excel::ExcelError {
   using ExcelError::ExcelError;
 };
 
@@ -30,4 +30,4 @@ bool isOpenElsewhere(const std::filesystem::path& file);
 // template is converted with LibreOffice when it is installed.
 void copyTemplate(const std::filesystem::path& templ, const std::filesystem::path& target);
 
-}  // namespace zamru::excel
+}  // namespace zamru::reports

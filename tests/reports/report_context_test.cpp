@@ -4,16 +4,17 @@
 #include <sstream>
 
 #include "excel/dump.h"
-#include "excel/program_folder.h"
-#include "excel/report_context.h"
-#include "excel/report_working_copy.h"
-#include "package_fixture.h"
+#include "reports/engine/program_folder.h"
+#include "reports/engine/report_context.h"
+#include "reports/engine/report_working_copy.h"
+#include "excel/package_fixture.h"
 #include "settings/settings_items.h"
 #include "support/paths.h"
 #include "support/recording_host.h"
-#include "template_fixture.h"
+#include "excel/template_fixture.h"
 
-namespace zamru::excel {
+namespace zamru::reports {
+using namespace excel;
 namespace {
 
 class FrontHost : public test::RecordingHost {
@@ -193,4 +194,4 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgramUnlessOverridden) {
 }
 
 }  // namespace
-}  // namespace zamru::excel
+}  // namespace zamru::reports

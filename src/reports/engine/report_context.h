@@ -11,17 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "data/cell.h"
+#include "text/cell.h"
 #include "excel/worksheet.h"
 #include "host/host.h"
 
 namespace zamru {
 class SettingsItems;
 }
-
 namespace zamru::excel {
-
 class Workbook;
+}
+
+namespace zamru::reports {
+
+using excel::RowBlock;
+using excel::TextBoxSpec;
+using excel::Workbook;
+using excel::Worksheet;
 
 // What the shared error report says after a failure.
 enum class GeneratorState : std::int16_t {
@@ -123,4 +129,4 @@ inline constexpr const char* kFailedWhileWriting =
     "予期せぬエラーが発生しました。ご迷惑をおかけ致します。\n\n途中経過のEXCELを表示しますので、原因を調べてからEXCELを閉じて下さい。";
 }  // namespace messages
 
-}  // namespace zamru::excel
+}  // namespace zamru::reports

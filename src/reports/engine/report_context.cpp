@@ -1,13 +1,15 @@
-#include "excel/report_context.h"
+#include "reports/engine/report_context.h"
 
 #include <algorithm>
 
-#include "excel/report_working_copy.h"
+#include "reports/engine/report_working_copy.h"
 #include "excel/workbook.h"
 #include "settings/settings_items.h"
 #include "text/shared_messages.h"
 
-namespace zamru::excel {
+namespace zamru::reports {
+
+using namespace excel;
 
 namespace {
 const std::string kTitle(text::kConfirmTitle);
@@ -177,4 +179,4 @@ void reportGeneratorFailure(ExcelContext& context, const std::exception& error) 
   }
 }
 
-}  // namespace zamru::excel
+}  // namespace zamru::reports

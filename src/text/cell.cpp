@@ -1,4 +1,4 @@
-#include "data/cell.h"
+#include "text/cell.h"
 
 #include <cmath>
 #include <cstdio>
