@@ -5,6 +5,11 @@
 
 #include "data/heirs.h"
 #include "data/key_list.h"
+#include "reports/common/cell_values.h"
+#include "reports/common/co_owner_text.h"
+#include "reports/common/parcel_text.h"
+#include "reports/common/person_lookup.h"
+#include "reports/common/place_walk.h"
 #include "reports/register/land_survey_cells.h"
 #include "reports/register/land_survey_layouts.h"
 #include "text/area_text.h"
@@ -37,7 +42,7 @@ class LayoutA {
   }
 
   void prepareTemplate() {
-    xl_.setCell(2, 4, itemCell(items_, 124));
+    xl_.setCell(2, 4, ItemCell(items_, 124));
     if (items_.integer(49) != 0) return;
     xl_.setCell(3, 2, "不動産登記簿");
     xl_.setCell(6, 13, "戸籍簿等調査");
@@ -86,41 +91,41 @@ class LayoutA {
     copied_ = rows;
   }
 
-  void set(int line, int col, const Cell& v) { writeValue(xl_, b_ + line, col, v); }
+  void set(int line, int col, const Cell& v) { WriteValue(xl_, b_ + line, col, v); }
   void set(int line, int col, const std::string& v) { xl_.setCell(b_ + line, col, v); }
 
   void writeHeader() {
     static constexpr int kDateRows[4] = {3, 4, 6, 7};
     for (int k = 0; k < 4; ++k) {
-      set(kDateRows[k], 16, eraText(itemCell(items_, 39 + k)));
-      set(kDateRows[k], 19, eraText(itemCell(items_, 43 + k)));
+      set(kDateRows[k], 16, EraText(ItemCell(items_, 39 + k)));
+      set(kDateRows[k], 19, EraText(ItemCell(items_, 43 + k)));
     }
   }
 
   void writeRegisterData(int r) {
-    set(7, 3, joinedColumns(site_, r, 2, 6));
-    set(9, 3, joinedColumns(site_, r, 7, 9));
+    set(7, 3, JoinedColumns(site_.landTable, r, 2, 6));
+    set(9, 3, JoinedColumns(site_.landTable, r, 7, 9));
     set(9, 6, site_.land(r, 11));
     // " ㎡" follows an area only; an empty area stays empty.
     if (items_.integer(49) == 2 && !site_.land(r, 12).isEmpty()) set(10, 3, site_.land(r, 12).asText() + " ㎡");
     else set(10, 3, site_.land(r, 12));
-    if (!site_.land(r, 25).isEmpty()) set(7, 8, eraText(site_.land(r, 25)) + "受付");
+    if (!site_.land(r, 25).isEmpty()) set(7, 8, EraText(site_.land(r, 25)) + "受付");
     if (!site_.land(r, 26).isEmpty()) set(8, 8, "第" + site_.land(r, 26).asText() + "号");
-    set(9, 8, eraText(site_.land(r, 27)));
+    set(9, 8, EraText(site_.land(r, 27)));
     set(10, 8, site_.land(r, 28));
   }
 
   void writeOwner(int r) {
     set(11, 8, site_.land(r, 31));
-    const int owner = ownerOf(r);
+    const int owner = OwnerOf(site_, site_.landTable, r);
     if (!site_.land(r, 32).isEmpty()) set(13, 8, site_.land(r, 32));
     else if (owner > 0) set(13, 8, site_.persons(owner, 1));
-    const int g = static_cast<int>(site_.land(r, Site::kColCoOwnerGroup).numericValue());
-    if (g < 1 || g > site_.coOwnerGroupCount) return;
-    const CoOwnerGroup& group = site_.coOwnerGroups[g];
+    const CoOwnerGroup* found = CoOwnerGroupOf(site_, site_.land(r, Site::kColCoOwnerGroup));
+    if (!found) return;
+    const CoOwnerGroup& group = *found;
     set(15, 8, "持分" + text::shareText(site_.coOwners(group.first, 3).asText()));
     // A group of one has nothing on a separate sheet to point to.
-    if (group.last > group.first) set(16, 8, text::othersSuffix("", g, group.first, group.last) + "別紙");
+    if (group.last > group.first) set(16, 8, text::othersSuffix("", 1, group.first, group.last) + "別紙");
   }
 
   void writeLastBranch(int r) {
@@ -139,13 +144,8 @@ class LayoutA {
 
   double branchOf(int r) const { return std::fabs(std::trunc(site_.land(r, 9).numericValue())); }
 
-  int ownerOf(int r) const {
-    const int o = static_cast<int>(site_.land(r, Site::kColOwner).numericValue());
-    return o >= 1 && o <= site_.personCount ? o : 0;
-  }
-
   void writeRegisterSurvey(int r) {
-    const int o = ownerOf(r);
+    const int o = OwnerOf(site_, site_.landTable, r);
     if (o == 0) return;
     const auto person = [&](int c) { return site_.persons(o, c); };
     const std::string name = person(1).asText();
@@ -156,7 +156,7 @@ class LayoutA {
     }
     if (const int h = PresumedHeirRow(site_, o); h > 0) {
       set(26, 3, "被相続人 " + name + "　推定相続人");
-      set(27, 3, site_.heirs(h, 6).asText() + "\n" + eraText(site_.heirs(h, 3)) + "　生");
+      set(27, 3, site_.heirs(h, 6).asText() + "\n" + EraText(site_.heirs(h, 3)) + "　生");
       set(28, 3, site_.heirs(h, 2));
       return;
     }
@@ -172,10 +172,10 @@ class LayoutA {
   static std::string lifeDates(const Cell& birth, const Cell& death, const char* born = "　生",
                                const char* died = "　死亡") {
     std::string out;
-    if (!birth.isEmpty()) out = eraText(birth) + born;
+    if (!birth.isEmpty()) out = EraText(birth) + born;
     if (!death.isEmpty()) {
       if (!out.empty()) out += "\n";
-      out += eraText(death) + died;
+      out += EraText(death) + died;
     }
     return out;
   }
@@ -227,14 +227,13 @@ class LayoutA {
     b_ = xl_.pageCounter * kRows;
     // Every continuation page of a parcel carries the parcel's code.
     if (serials_.printed()) set(2, 18, site_.land(r, 29));
-    set(3, 5, joinedColumns(site_, r, 2, 9));
+    set(3, 5, JoinedColumns(site_.landTable, r, 2, 9));
   }
 
   void writeCoOwnerPages(int r) {
-    const int g = static_cast<int>(site_.land(r, Site::kColCoOwnerGroup).numericValue());
-    if (g < 1 || g > site_.coOwnerGroupCount) return;
-    const CoOwnerGroup& group = site_.coOwnerGroups[g];
-    if (group.last <= group.first) return;
+    const CoOwnerGroup* found = CoOwnerGroupOf(site_, site_.land(r, Site::kColCoOwnerGroup));
+    if (!found || found->last <= found->first) return;
+    const CoOwnerGroup& group = *found;
     startContinuationPage(r);
     xl_.nextLine = kFirstCoOwnerLine;
     for (int j = group.first + 1; j <= group.last; ++j) {
@@ -249,14 +248,14 @@ class LayoutA {
 
   void writeCoOwner(int j, int line) {
     const auto co = [&](int c) { return site_.coOwners(j, c); };
-    set(line, 2, eraText(co(6)));
+    set(line, 2, EraText(co(6)));
     if (!co(7).isEmpty()) set(line, 4, "第" + co(7).asText() + "号");
-    set(line, 5, eraText(co(8)));
+    set(line, 5, EraText(co(8)));
     set(line, 7, co(9));
-    set(line, 10, co(5).asText() + xl_.shareSeparator + " 持分" + text::shareText(co(3).asText()));
+    set(line, 10, CoOwnerWithShare(site_, j, xl_.shareSeparator));
     set(line, 8, co(4));
-    const int q = static_cast<int>(co(2).numericValue());
-    if (q < 1 || q > site_.personCount) return;
+    const int q = PersonIndexIn(site_, co(2));
+    if (q == 0) return;
     const auto person = [&](int c) { return site_.persons(q, c); };
     set(line, 12, person(6));
     if (person(12).isEmpty()) set(line, 14, person(7));
@@ -278,7 +277,7 @@ class LayoutA {
 void WriteLayoutA(reports::ExcelContext& excel, const Site& site, const SettingsItems& items) {
   LayoutA layout(excel, site, items);
   layout.prepareTemplate();
-  forEachPlace(excel, site, [&](int row) { layout.writeParcel(row); });
+  ForEachPlace(excel, site, [&](int row) { layout.writeParcel(row); });
   layout.finish();
 }
 

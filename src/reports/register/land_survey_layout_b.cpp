@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <array>
 
+#include "reports/common/cell_values.h"
+#include "reports/common/co_owner_text.h"
+#include "reports/common/parcel_text.h"
+#include "reports/common/person_lookup.h"
+#include "reports/common/place_walk.h"
 #include "reports/register/land_survey_cells.h"
 #include "reports/register/land_survey_layouts.h"
 #include "text/co_owner_text.h"
@@ -43,8 +48,7 @@ class LayoutB {
   }
 
   void writeParcel(int r) {
-    const int g = static_cast<int>(site_.land(r, Site::kColCoOwnerGroup).numericValue());
-    const CoOwnerGroup* group = g >= 1 && g <= site_.coOwnerGroupCount ? &site_.coOwnerGroups[g] : nullptr;
+    const CoOwnerGroup* group = CoOwnerGroupOf(site_, site_.land(r, Site::kColCoOwnerGroup));
     const int owners = group ? group->last - group->first + 1 : 1;
     const int pages = (owners + kOwnersPerPage - 1) / kOwnersPerPage;
     // All pages of one parcel carry the same serial number.
@@ -66,16 +70,16 @@ class LayoutB {
   }
 
  private:
-  void set(int line, int col, const Cell& v) { writeValue(xl_, b_ + line, col, v); }
+  void set(int line, int col, const Cell& v) { WriteValue(xl_, b_ + line, col, v); }
   void set(int line, int col, const std::string& v) { xl_.setCell(b_ + line, col, v); }
   const Cell& land(int r, int c) const { return site_.land(r, c); }
 
   void writeParcelData(int r) {
     const bool farm = o_ == 1;
-    set(3, 4 + o_, eraText(itemCell(items_, 39)));
-    set(3, 9 + o_, itemCell(items_, 43));
-    set(5, 4, joinedColumns(site_, r, 2, 6));
-    set(6, 4, joinedColumns(site_, r, 7, 9));
+    set(3, 4 + o_, EraText(ItemCell(items_, 39)));
+    set(3, 9 + o_, ItemCell(items_, 43));
+    set(5, 4, JoinedColumns(site_.landTable, r, 2, 6));
+    set(6, 4, JoinedColumns(site_.landTable, r, 7, 9));
     set(6, farm ? 9 : 7, land(r, 10));
     if (farm) set(6, 15, land(r, 38));
     set(farm ? 7 : 6, farm ? 4 : 11, land(r, 11));
@@ -127,7 +131,7 @@ void WriteLayoutB(reports::ExcelContext& excel, const Site& site, const Settings
   LayoutB layout(excel, site, items, farmForm);
   layout.readFreeCells();
   layout.copyTemplatePage();
-  forEachPlace(excel, site, [&](int row) { layout.writeParcel(row); });
+  ForEachPlace(excel, site, [&](int row) { layout.writeParcel(row); });
   layout.finish();
 }
 

@@ -1,0 +1,28 @@
+#include "reports/common/cell_values.h"
+
+#include "text/date_format.h"
+#include "text/date_reading.h"
+
+namespace zamru::reports {
+
+Cell ItemCell(const SettingsItems& items, int index) {
+  const auto& item = items.get(index);
+  if (const auto* n = std::get_if<double>(&item)) return Cell::fromNumber(*n);
+  if (const auto* s = std::get_if<std::string>(&item)) return Cell::fromText(*s);
+  return Cell{};
+}
+
+std::string EraText(const Cell& value) { return text::eraDate(value).asText(); }
+
+void WriteValue(ExcelContext& excel, int row, int col, const Cell& value) {
+  if (value.isDate()) excel.setCell(row, col, value.asText());
+  else excel.setCell(row, col, value);
+}
+
+std::string FormatIfDate(const Cell& value, std::string_view pattern) {
+  if (pattern.empty()) return value.asText();
+  if (const auto serial = text::dateValue(value)) return text::formatDate(*serial, pattern);
+  return value.asText();
+}
+
+}  // namespace zamru::reports

@@ -1,0 +1,30 @@
+#include "reports/common/parcel_text.h"
+
+#include "text/area_text.h"
+
+namespace zamru::reports {
+
+std::string JoinedColumns(const CellTable& table, int row, int first, int last) {
+  std::string out;
+  for (int c = first; c <= last; ++c) out += table.at(row, c).asText();
+  return out;
+}
+
+BranchParts SplitBranch(const Cell& branch) {
+  const std::string text = branch.asText();
+  if (text.empty() || text[0] != '-') return {};
+  return {"-", text.substr(1)};
+}
+
+std::string PresenceFlag(const Cell& value) { return value.isEmpty() ? "無" : "有"; }
+
+std::string AreaText(const Cell& area) { return text::formatArea(area.asText()).text; }
+
+const Cell& RemarksOf(const CellTable& table, int row, int remarksItem) {
+  static const Cell kNone;
+  if (remarksItem == 1) return table.at(row, 21);
+  if (remarksItem == 2) return table.at(row, 23);
+  return kNone;
+}
+
+}  // namespace zamru::reports

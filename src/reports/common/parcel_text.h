@@ -1,0 +1,36 @@
+#pragma once
+// How a parcel's own columns read on every document: joined location and lot, the branch
+// split off its "-", the "無"/"有" flags, areas and the remarks chosen by an item.
+#include <string>
+
+#include "data/cell_table.h"
+#include "text/cell.h"
+
+namespace zamru::reports {
+
+// The registered address (Land column 31) of a parcel that is not registered.
+inline constexpr const char* kUnregistered = "未登記";
+
+// Columns first..last of `row` joined without separators (Land or AllLand).
+std::string JoinedColumns(const CellTable& table, int row, int first, int last);
+
+// A branch number that begins with "-" as its two cells: the sign and the rest ("-3" ->
+// "-", "3"); both empty for any other text.
+struct BranchParts {
+  std::string sign;
+  std::string number;
+};
+BranchParts SplitBranch(const Cell& branch);
+
+// "無" for an empty cell, "有" otherwise.
+std::string PresenceFlag(const Cell& value);
+
+// `FormatArea` of a cell: an area with a decimal point rounded half up to "0.00", one
+// without followed by three blanks (the category note after "*" is dropped).
+std::string AreaText(const Cell& area);
+
+// The remarks column by its item: 0 nothing, 1 Land column 21 (乙区), 2 column 23 (備考).
+// Any other value reads as 0.
+const Cell& RemarksOf(const CellTable& table, int row, int remarksItem);
+
+}  // namespace zamru::reports
