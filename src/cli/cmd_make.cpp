@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <optional>
 
 #include "cli/command.h"
 #include "cli/site_options.h"
@@ -60,7 +61,7 @@ int listDocuments() {
 int usage(const std::string& why) {
   std::cerr << "zamru-cli make: " << why
             << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
-               "[--filter A,B] [--open]\n       zamru-cli make --list\n";
+               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--open]\n       zamru-cli make --list\n";
   return kUsage;
 }
 
@@ -69,9 +70,13 @@ int runMake(const std::vector<std::string>& args) {
   std::vector<std::string> rest;
   std::optional<fs::path> out;
   bool open = false;
+  reports::DocumentChoices window;
+  std::optional<std::string> municipality;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--open") open = true;
     else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
+    else if (args[i] == "--witness-date" && i + 1 < args.size()) window.witnessDate = args[++i];
+    else if (args[i] == "--municipality" && i + 1 < args.size()) municipality = args[++i];
     else if (args[i] == "--list") return usage("--list takes no other arguments");
     else rest.push_back(args[i]);
   }
@@ -99,14 +104,19 @@ int runMake(const std::vector<std::string>& args) {
       return kRefused;
     }
   }
+  // The window's Text2 starts from item 101, where it was kept at the last shutdown.
+  window.municipality = municipality ? *municipality : settings.text(101);
   reports::ExcelContext context(host, folder);
-  return reports::MakeDocuments(context, site, settings, chosen) ? kOk : kRefused;
+  return reports::MakeDocuments(context, site, settings, chosen, window) ? kOk : kRefused;
 }
 
 const bool registered = registerCommand(
-    {"make", "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--open] | make --list",
+    {"make",
+     "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--witness-date DATE] "
+     "[--municipality NAME] [--open] | make --list",
      "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
-     "each workbook's path; --list prints the documents",
+     "each workbook's path; --witness-date is the witness date chosen on the その他 tab, --municipality the target "
+     "municipality (Text2, item 101 when not given); --list prints the documents",
      runMake});
 
 }  // namespace

@@ -13,7 +13,7 @@ bool chosen(const std::vector<std::string>& ids, const char* id) {
 }
 
 bool commonBatch(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                 const std::vector<std::string>& ids) {
+                 const std::vector<std::string>& ids, const DocumentChoices&) {
   CommonBatchChoices choices;
   choices.chk1 = chosen(ids, "land-survey");
   return RunCommonBatch(excel, site, items, choices);
@@ -36,8 +36,8 @@ const DocumentEntry* FindDocument(std::string_view idOrCaption) {
   return nullptr;
 }
 
-bool MakeDocuments(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                   const std::vector<const DocumentEntry*>& chosenEntries) {
+bool MakeDocuments(ExcelContext& excel, const Site& site, const SettingsItems& items,
+                   const std::vector<const DocumentEntry*>& chosenEntries, const DocumentChoices& window) {
   bool allMade = true;
   std::vector<std::string> done;
   for (const DocumentEntry& e : DocumentRegistry()) {
@@ -48,7 +48,7 @@ bool MakeDocuments(reports::ExcelContext& excel, const Site& site, const Setting
         ids.push_back(other.id);
     if (ids.empty()) continue;
     done.push_back(e.batch);
-    allMade = e.generate(excel, site, items, ids) && allMade;
+    allMade = e.generate(excel, site, items, ids, window) && allMade;
   }
   return allMade;
 }

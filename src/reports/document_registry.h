@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/site.h"
+#include "reports/document_choices.h"
 #include "reports/engine/report_context.h"
 #include "settings/settings_items.h"
 
@@ -14,8 +15,9 @@ namespace zamru::reports {
 
 // Produces the chosen documents of one batch (their ids, in registry order) into one
 // workbook; false when the run was refused or failed (the host has been told why).
-using BatchGenerator = std::function<bool(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                                          const std::vector<std::string>& ids)>;
+// `window` carries the window state the documents read (witness date, municipality, …).
+using BatchGenerator = std::function<bool(ExcelContext& excel, const Site& site, const SettingsItems& items,
+                                          const std::vector<std::string>& ids, const DocumentChoices& window)>;
 
 struct DocumentEntry {
   std::string id;        // short ASCII id for the command line ("land-survey")
@@ -32,7 +34,7 @@ const DocumentEntry* FindDocument(std::string_view idOrCaption);
 
 // Runs the chosen documents, each batch once with all its chosen documents, batches in
 // registry order. True when every batch produced its workbook.
-bool MakeDocuments(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                   const std::vector<const DocumentEntry*>& chosen);
+bool MakeDocuments(ExcelContext& excel, const Site& site, const SettingsItems& items,
+                   const std::vector<const DocumentEntry*>& chosen, const DocumentChoices& window = {});
 
 }  // namespace zamru::reports
