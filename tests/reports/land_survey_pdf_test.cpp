@@ -1,8 +1,10 @@
-// The produced workbook opens in LibreOffice and prints one page per page block.
+// The produced workbook opens in LibreOffice and prints one page per page block; with item
+// 199 the PDF is written beside the workbook by the document run itself.
 #include <cstdio>
 #include <cstdlib>
 
 #include "data/loader.h"
+#include "reports/engine/pdf_copy.h"
 #include "survey_fixture.h"
 
 namespace zamru::test {
@@ -25,6 +27,7 @@ TEST(LandSurveyPdf, EveryPageBlockPrintsAsOnePage) {
   if (!hasProgram("soffice") || !hasProgram("pdfinfo")) GTEST_SKIP() << "LibreOffice or poppler-utils missing";
   Site site;
   SettingsItems items;
+  items.setNumber(reports::kPdfBesideItem, 1);
   SilentHost quiet;
   ASSERT_EQ(LoadInputData(site, binaryDir() / "examples/site/ZamruDAT.xlsx", items, quiet), LoadOutcome::Loaded);
   for (int layoutB : {0, 1}) {
@@ -37,10 +40,9 @@ TEST(LandSurveyPdf, EveryPageBlockPrintsAsOnePage) {
       expected += layoutB ? (owners + 2) / 3 : 1 + (owners + 10) / 12;
     }
     const auto dir = run->file.parent_path();
-    const std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
-                                "' soffice --headless --convert-to pdf ORGCOPY.xlsx >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(run->host.messages.empty()) << run->host.messages.front().text;
     EXPECT_EQ(pdfPages(dir / "ORGCOPY.pdf"), expected) << "layout " << (layoutB ? "B" : "A");
+    EXPECT_FALSE(std::filesystem::exists(dir / ".zamru-pdf"));
   }
 }
 
