@@ -1,28 +1,13 @@
 // The produced workbook opens in LibreOffice and prints one page per page block.
-#include <cstdio>
-#include <cstdlib>
-
 #include "data/loader.h"
+#include "pdf_pages.h"
 #include "survey_fixture.h"
 
 namespace zamru::test {
 namespace {
 
-bool hasProgram(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
-
-int pdfPages(const std::filesystem::path& pdf) {
-  FILE* out = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
-  if (!out) return -1;
-  char line[512];
-  int pages = -1;
-  while (fgets(line, sizeof line, out))
-    if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
-  pclose(out);
-  return pages;
-}
-
 TEST(LandSurveyPdf, EveryPageBlockPrintsAsOnePage) {
-  if (!hasProgram("soffice") || !hasProgram("pdfinfo")) GTEST_SKIP() << "LibreOffice or poppler-utils missing";
+  if (!canConvertToPdf()) GTEST_SKIP() << "LibreOffice or poppler-utils missing";
   Site site;
   SettingsItems items;
   SilentHost quiet;
@@ -36,11 +21,7 @@ TEST(LandSurveyPdf, EveryPageBlockPrintsAsOnePage) {
       const int owners = g > 0 ? site.coOwnerGroups[g].last - site.coOwnerGroups[g].first + 1 : 1;
       expected += layoutB ? (owners + 2) / 3 : 1 + (owners + 10) / 12;
     }
-    const auto dir = run->file.parent_path();
-    const std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
-                                "' soffice --headless --convert-to pdf ORGCOPY.xlsx >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(pdfPages(dir / "ORGCOPY.pdf"), expected) << "layout " << (layoutB ? "B" : "A");
+    EXPECT_EQ(pdfPages(run->file), expected) << "layout " << (layoutB ? "B" : "A");
   }
 }
 
