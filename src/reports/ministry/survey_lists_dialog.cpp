@@ -52,7 +52,12 @@ DialogK1::DialogK1(SettingsItems& items, QWidget* parent) : QDialog(parent), ite
   listGrid->addWidget(Text1[0], 1, 1, 1, 2);
   listGrid->addWidget(new QLabel(QStringLiteral("備考欄出力　")), 2, 0);
   listGrid->addWidget(Text2, 2, 1);
-  listGrid->addWidget(new QLabel(QStringLiteral("0；無\n1；乙区\n2；備考")), 2, 2);
+  // The values the remarks box takes, beside their meanings.
+  auto* remarks = new QHBoxLayout;
+  remarks->addWidget(new QLabel(QStringLiteral("0\n1\n2")));
+  remarks->addWidget(new QLabel(QStringLiteral("；無\n；乙区\n；備考")));
+  remarks->addStretch();
+  listGrid->addLayout(remarks, 2, 2);
   listGrid->addWidget(new QLabel(QStringLiteral("※調査年月日・者は土地調査表の設定を参照")), 3, 0, 1, 3);
 
   auto* record = named(new QGroupBox(QStringLiteral("土地調書")), QStringLiteral("Frame2"));
