@@ -8,3 +8,7 @@ cmake --build build
 site=build/examples/site/ZamruDAT.xlsx
 build/Zamru/zamru-cli load "$site"
 build/Zamru/zamru-cli make "$site" land-survey --out build/demo
+# The ministry tab's survey list and confirmation sheet share one working copy of the same
+# name as the common batch's, so they go to a folder of their own.
+build/Zamru/zamru-cli make "$site" survey-list boundary-confirmation --out build/demo/ministry
+build/Zamru/zamru-cli make "$site" witness-roll --municipality 北見沢市 --out build/demo/ministry

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "reports/ministry/survey_lists.h"
+#include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
 
 namespace zamru::reports {
@@ -19,13 +21,28 @@ bool commonBatch(reports::ExcelContext& excel, const Site& site, const SettingsI
   return RunCommonBatch(excel, site, items, choices);
 }
 
+bool ministrySurvey(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                    const std::vector<std::string>& ids, const DocumentChoices&) {
+  return WriteMinistrySurveyLists(excel, site, items, {chosen(ids, "survey-list"), chosen(ids, "boundary-confirmation")});
+}
+
+bool ministryWitnessRoll(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                         const std::vector<std::string>&, const DocumentChoices& window) {
+  return WriteWitnessListMinistry(excel, site, items, window.municipality);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
   // A document joins by its line here; the common tab's witness list (Chk5) and building
-  // tables (Chk6, Chk61) come in the batch "common" after the land survey table.
+  // tables (Chk6, Chk61) come in the batch "common" after the land survey table. The tab
+  // "国交省" keeps the order of its "EXCEL" button: survey lists and confirmation sheet,
+  // land record, second set, witness roll, owner ledger, the remaining tables.
   static const std::vector<DocumentEntry> registry = {
       {"land-survey", "土地調査表", "共通", "Chk1", "common", commonBatch},
+      {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
+      {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
+      {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
   };
   return registry;
 }
