@@ -25,6 +25,11 @@ std::string OwnerAddressAndName(const Site& site, int row) {
   return OwnerAddress(site, row) + "\n" + OwnerName(site, row);
 }
 
+std::string OwnerAfterSurvey(const Site& site, int row) {
+  const std::string address = site.land(row, 43).asText(), name = site.land(row, 44).asText();
+  return address.empty() && name.empty() ? std::string() : address + "\n" + name;
+}
+
 std::string AreaWithUnit(const Cell& area) { return area.isEmpty() ? std::string() : area.asText() + "㎡"; }
 
 std::string ChangeDetail(const Site& site, const DocumentChoices& choices, int row) {

@@ -36,6 +36,8 @@ std::string OwnerAddress(const Site& site, int row);
 std::string OwnerName(const Site& site, int row);
 // The address, a line feed and the owner name: the owner cell of the lists.
 std::string OwnerAddressAndName(const Site& site, int row);
+// The owner after the survey (columns 43 and 44) on two lines; empty when neither is given.
+std::string OwnerAfterSurvey(const Site& site, int row);
 // An area followed by "㎡"; an empty area stays empty.
 std::string AreaWithUnit(const Cell& area);
 // The change detail of column 38; empty when the column holds real-estate numbers.

@@ -55,7 +55,7 @@ void WriteChangeItemsList(CadastralRun& run) {
       set(10, site.land(r, 40).asText());
       set(11, site.land(r, 41).asText());
       set(12, AreaText(site.land(r, 42)));
-      set(14, site.land(r, 43).asText() + "\n" + site.land(r, 44).asText());
+      set(14, OwnerAfterSurvey(site, r));
       set(15, site.land(r, 45).asText());
     }
   }

@@ -42,14 +42,15 @@ void WriteDistrictAreaCounts(CadastralRun& run) {
 
   PagedSheet pages(xl, 1, 36);
   auto writeDistrict = [&](const std::string& name, const ClassSums& s) {
-    pages.openPage();
-    xl.setCell(pages.row(2), 2, "地区名　" + name);
     int parcels = 0;
     double area = 0;
     for (int k = 1; k <= kClasses; ++k) {
       parcels += s.parcels[k];
       area += s.area[k];
     }
+    if (parcels == 0) return;
+    pages.openPage();
+    xl.setCell(pages.row(2), 2, "地区名　" + name);
     for (int k = 1; k <= kClasses; ++k) {
       if (s.parcels[k] == 0) continue;
       const int row = pages.row(kFirstClassRow - 1 + k);
@@ -77,13 +78,15 @@ void WriteDistrictAreaCounts(CadastralRun& run) {
     }
     district = text::left(key, 40);
     name = site.land(r, 5).asText() + site.land(r, 6).asText();
+    // A parcel without area (one that the survey found gone) has no class.
+    if (site.land(r, areaCol).isEmpty()) continue;
     const double area = site.land(r, areaCol).numericValue();
     const int k = classOf(area);
     ++sums.parcels[k];
     sums.area[k] += area;
   }
   writeDistrict(name, sums);
-  pages.finish();
+  if (pages.page() > 0) pages.finish();
 }
 
 }  // namespace zamru::reports::cadastral

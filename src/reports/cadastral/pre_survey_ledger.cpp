@@ -28,9 +28,11 @@ void WritePreSurveyLedger(CadastralRun& run) {
     }
     const int row = pages.row(pages.line++);
     // The owner is named on the first of their lines and again at the top of a page.
-    if (e.person != previous || newPage) {
-      run.excel.setCell(row, 2, PersonCell(site, e.person, 6).asText());
-      std::string name = PersonCell(site, e.person, 1).asText();
+    // A co-owner missing from the person table is named as the co-owner row has it.
+    const bool unknown = e.person == 0 && e.coOwnerRow > 0;
+    if (e.person != previous || newPage || unknown) {
+      run.excel.setCell(row, 2, (unknown ? site.coOwners(e.coOwnerRow, 4) : PersonCell(site, e.person, 6)).asText());
+      std::string name = (unknown ? site.coOwners(e.coOwnerRow, 5) : PersonCell(site, e.person, 1)).asText();
       if (!e.share.empty()) name += run.excel.shareSeparator + " 持分" + text::shareText(e.share);
       run.excel.setCell(row, 3, name);
     } else if (!e.share.empty()) {

@@ -27,12 +27,12 @@ std::string trimmed(std::string s) {
 
 }  // namespace
 
-std::string OwnerLedgerKey(const Site& site, int person, int row, const std::string& share) {
+std::string OwnerLedgerKey(const Site& site, int person, int row, int coOwnerRow) {
   std::string key = FixedNumber(person, 4) + FixedText(site.land(row, 5).asText(), 10) +
                     FixedNumber(mainLotNumber(site.land(row, 8)), 6) +
                     FixedNumber(static_cast<long long>(std::fabs(site.land(row, 9).numericValue())), 4) +
                     FixedNumber(row, 5);
-  if (!share.empty()) key += FixedText(share, 10);
+  if (coOwnerRow > 0) key += FixedText(site.coOwners(coOwnerRow, 3).asText(), 10) + FixedNumber(coOwnerRow, 4);
   return key;
 }
 
@@ -43,11 +43,11 @@ KeyList OwnerLedgerKeys(const Site& site, bool coOwnersToo) {
     if (owner == 0) continue;
     const CoOwnerGroup* group = coOwnersToo ? CoOwnerGroupOf(site, site.land(r, Site::kColCoOwnerGroup)) : nullptr;
     if (!group) {
-      keys.push_back(OwnerLedgerKey(site, owner, r, ""));
+      keys.push_back(OwnerLedgerKey(site, owner, r));
       continue;
     }
     for (int j = group->first; j <= group->last; ++j)
-      keys.push_back(OwnerLedgerKey(site, PersonIndexIn(site, site.coOwners(j, 2)), r, site.coOwners(j, 3).asText()));
+      keys.push_back(OwnerLedgerKey(site, PersonIndexIn(site, site.coOwners(j, 2)), r, j));
   }
   if (keys.count() > 1) SortKeyList(keys, 1, keys.count());
   return keys;
@@ -57,7 +57,10 @@ LedgerEntry ReadLedgerKey(const std::string& key) {
   LedgerEntry e;
   e.person = std::stoi(text::mid(key, kLedgerPersonAt, 4));
   e.row = std::stoi(text::mid(key, kLedgerRowAt, 5));
-  e.share = trimmed(text::mid(key, kLedgerShareAt));
+  if (text::len(key) >= kLedgerCoOwnerRowAt + 3) {
+    e.share = trimmed(text::mid(key, kLedgerShareAt, 10));
+    e.coOwnerRow = std::stoi(text::mid(key, kLedgerCoOwnerRowAt, 4));
+  }
   return e;
 }
 

@@ -12,9 +12,13 @@ namespace zamru::reports {
 inline constexpr int kLedgerPersonAt = 1;  // "0000"
 inline constexpr int kLedgerRowAt = 25;    // "00000"
 inline constexpr int kLedgerShareAt = 30;  // 10 characters, co-owner keys only
+// The co-owner's row in CoOwners, "0000", co-owner keys only: a co-owner without a
+// PersonIndex is still named (from that row) instead of printing an empty line.
+inline constexpr int kLedgerCoOwnerRowAt = 40;
 
-// The key of Land row `row` under person `person`, with the co-owner's share or empty.
-std::string OwnerLedgerKey(const Site& site, int person, int row, const std::string& share);
+// The key of Land row `row` under person `person`; for a co-owner, with the share and
+// the CoOwners row `coOwnerRow` (0 for the owner of column 35).
+std::string OwnerLedgerKey(const Site& site, int person, int row, int coOwnerRow = 0);
 
 // The sorted keys of every parcel with an owner: one under the owner of column 35, or,
 // with `coOwnersToo` (item 165) and a co-owned parcel, one under each co-owner of its
@@ -25,6 +29,7 @@ struct LedgerEntry {
   int person = 0;
   int row = 0;
   std::string share;  // trimmed; empty for a sole owner
+  int coOwnerRow = 0;  // the CoOwners row of a co-owner key
 };
 LedgerEntry ReadLedgerKey(const std::string& key);
 
