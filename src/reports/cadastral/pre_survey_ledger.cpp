@@ -1,5 +1,5 @@
 // "一筆名寄": the parcels before the survey under their owners (and, with item 165, under
-// each co-owner with the share), thirty lines a page below the heading of rows 1 to 3.
+// each co-owner with the share), 25 lines a page below the heading of rows 1 to 3.
 #include "reports/cadastral/cadastral_sheets.h"
 #include "reports/common/owner_ledger_key.h"
 #include "reports/common/paged_sheet.h"
@@ -14,7 +14,7 @@ void WritePreSurveyLedger(CadastralRun& run) {
   run.excel.showProgress("名寄せ処理中です。");
   const KeyList keys = OwnerLedgerKeys(site, run.items.integer(165) == 1);
   run.excel.showProgress("一筆調査名寄帳を出力中");
-  constexpr int kLines = 30;
+  constexpr int kLines = 25;
   PagedSheet pages(run.excel, 4, kLines);
   int previous = -1;
   for (int i = 1; i <= keys.count(); ++i) {
