@@ -10,15 +10,6 @@
 
 namespace zamru::reports::cadastral {
 
-namespace {
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-}  // namespace
-
 void WriteChangeItemsList(CadastralRun& run) {
   const Site& site = run.site;
   KeyList keys;
@@ -36,7 +27,7 @@ void WriteChangeItemsList(CadastralRun& run) {
   for (int i = 1; i <= keys.count(); ++i) {
     run.excel.showRecordNumber(i);
     run.excel.host().progress(i, keys.count());
-    const std::string item = trimmed(text::left(keys[i], 10));
+    const std::string item = KeyField(keys[i], 1, 10);
     const int r = std::stoi(text::mid(keys[i], 21, 5));
     if (pages.page() == 0 || item != current || pages.line > kLastLine) {
       pages.openPage(kFirstLine);

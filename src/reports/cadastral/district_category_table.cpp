@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kFirstLine = 5, kLastLine = 20;
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 std::string areaSum(double squareMetres) { return text::formatFixed(text::roundArea(squareMetres, 2, 1), 2); }
 
 struct Tally {
@@ -89,7 +84,7 @@ void WriteDistrictCategoryTable(CadastralRun& run) {
     currentPlace = placeKey;
     currentCategory = categoryKey;
     placeName = site.land(r, 5).asText() + site.land(r, 6).asText();
-    categoryName = trimmed(text::mid(keys[i], 44, 7));
+    categoryName = KeyField(keys[i], 44, 7);
     const bool pageStart = newCategory || pages.needsPage(kLastLine);
     const int row = nextRow(newCategory);
     if (pageStart) {

@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kFirstRow = 4, kLinesPerPage = 37;  // rows 4 to 40 of the form
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 }  // namespace
 
 void WriteParcelCountChanges(CadastralRun& run) {
@@ -55,7 +50,7 @@ void WriteParcelCountChanges(CadastralRun& run) {
   };
   for (int i = 1; i <= keys.count(); ++i) {
     xl.showRecordNumber(i);
-    const std::string category = trimmed(text::mid(keys[i], 4, 7));
+    const std::string category = KeyField(keys[i], 4, 7);
     if (i > 1 && category != name) writeCategory();
     name = category;
     const int r = std::stoi(text::mid(keys[i], 13, 4));

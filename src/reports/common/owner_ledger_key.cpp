@@ -20,11 +20,6 @@ long long mainLotNumber(const Cell& lot) {
   return digits.size() > 9 ? 999999999 : std::stoll(digits);
 }
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 }  // namespace
 
 std::string OwnerLedgerKey(const Site& site, int person, int row, int coOwnerRow) {
@@ -58,7 +53,7 @@ LedgerEntry ReadLedgerKey(const std::string& key) {
   e.person = std::stoi(text::mid(key, kLedgerPersonAt, 4));
   e.row = std::stoi(text::mid(key, kLedgerRowAt, 5));
   if (text::len(key) >= kLedgerCoOwnerRowAt + 3) {
-    e.share = trimmed(text::mid(key, kLedgerShareAt, 10));
+    e.share = KeyField(key, kLedgerShareAt, 10);
     e.coOwnerRow = std::stoi(text::mid(key, kLedgerCoOwnerRowAt, 4));
   }
   return e;
