@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "cadastral_fixture.h"
+#include "reports/document_registry.h"
 #include "reports/engine/report_context.h"
 #include "survey_fixture.h"
 #include "text/shared_messages.h"
@@ -182,6 +183,30 @@ TEST(CadastralBatch, Article14CoOwnersGoOnWithTheirLot) {
   EXPECT_EQ(s.cell(31, 5).asText(), "共有者24");
   EXPECT_EQ(s.cell(32, 5).asText(), "共有者25");
   EXPECT_EQ(s.cell(31, 6).asText(), "25分の1");
+}
+
+TEST(CadastralBatch, RegistryIdsFollowTheTabAndRunAsOneBatch) {
+  const char* ids[13] = {"cadastral-field-sheet", "cadastral-data-sheet", "cadastral-register", "pre-survey-ledger",
+                         "change-items-list", "district-category-table", "parcel-count-changes",
+                         "district-area-counts", "result-confirmation", "inspection-record",
+                         "category-change-statement", "change-item-counts", "article-14"};
+  for (int i = 0; i < 13; ++i) {
+    const auto* e = reports::FindDocument(ids[i]);
+    ASSERT_NE(e, nullptr) << ids[i];
+    EXPECT_EQ(e->checkBox, "Chktsk(" + std::to_string(i) + ")");
+    EXPECT_EQ(e->tab, "地籍");
+  }
+  reports::setProgramFolder(programDir());
+  const auto dir = scratchDir("registry");
+  RecordingHost host;
+  reports::ExcelContext context(host, dir);
+  reports::DocumentChoices window;
+  window.check3 = true;
+  EXPECT_TRUE(reports::MakeDocuments(context, parcels(3), SettingsItems{},
+                                     {reports::FindDocument("article-14"), reports::FindDocument("地籍調査票（現地調査用）")},
+                                     window));
+  EXPECT_EQ(host.opened, (std::vector<std::filesystem::path>{dir / "ORGCOPY.xlsx", dir / "法14条.xlsx"}));
+  EXPECT_EQ(excel::Workbook(dir / "ORGCOPY.xlsx").sheetNames(), std::vector<std::string>{"境界調査票"});
 }
 
 }  // namespace
