@@ -137,8 +137,10 @@ void appendNumber(std::string& out, std::uint64_t n) {
 }
 }  // namespace
 
-void SheetData::write(std::string& out, const std::string& p) const {
+void SheetData::write(PartWriter& writer, const std::string& p) const {
+  std::string& out = writer.text;
   for (const auto& row : rows) {
+    writer.spill();
     out += '<';
     out += p;
     out += "row r=\"";

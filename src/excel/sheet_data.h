@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "excel/part_writer.h"
+
 namespace zamru::excel {
 
 enum class ValueType : std::uint8_t { None, Number, Shared, Inline, FormulaText, Boolean, Error };
@@ -42,8 +44,8 @@ class SheetData {
  public:
   SheetData();
   void parse(const pugi::xml_node& sheetData);
-  // Appends the <row> elements; `prefix` is the namespace prefix the sheet uses ("" or "x:").
-  void write(std::string& out, const std::string& prefix) const;
+  // Writes the <row> elements; `prefix` is the namespace prefix the sheet uses ("" or "x:").
+  void write(PartWriter& out, const std::string& prefix) const;
 
   std::uint32_t intern(std::string s);
   const std::string& pooled(std::uint32_t i) const { return pool_[i]; }

@@ -175,7 +175,7 @@ void Workbook::stageChanges() {
     if (e.loaded && e.loaded->changed()) {
       e.loaded->prepareSave();
       const Worksheet* ws = e.loaded.get();
-      package_.produceOnSave(e.part, [ws] { return ws->bytes(); });
+      package_.produceOnSave(e.part, [ws](PartWriter& out) { ws->write(out, true); });
     }
   if (strings_.changed()) {
     if (stringsPart_.empty()) {

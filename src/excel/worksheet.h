@@ -82,6 +82,8 @@ class Worksheet {
   bool changed() const { return changed_; }
   // Brings the XML up to date with the row model (merges, breaks, dimension, drawing).
   void prepareSave();
+  // The part's text: with the rows, merges and breaks, or the sheet's layout alone.
+  void write(PartWriter& out, bool withRows) const;
   std::string bytes() const;
   void rename(const std::string& name) { name_ = name; }
   // Rewrites the references of every formula on this sheet (cells, conditional

@@ -47,6 +47,9 @@ void Worksheet::loadLayout() {
     breaks_.push_back(std::move(brk));
   }
   std::sort(breaks_.begin(), breaks_.end(), [](const Break& a, const Break& b) { return a.id < b.id; });
+  // From here on the model holds them; prepareSave() puts back where they go.
+  for (const char* local : {"mergeCells", "rowBreaks"})
+    if (auto node = child(root(), local)) root().remove_child(node);
 }
 
 std::vector<RangeRef> Worksheet::merges() const { return merges_; }
