@@ -39,6 +39,13 @@ class Workbook {
   // Copies `source` into a new sheet named `newName` placed before `before`.
   Worksheet& copySheet(const std::string& source, const std::string& before, const std::string& newName);
 
+  // A sheet with more page breaks than Excel keeps (it prints at most 1026 manual breaks
+  // a sheet) goes on over copies of its layout named "name(2)", "name(3)", ... placed
+  // right after it. Each holds the next pages with their merged ranges, breaks and
+  // shapes and numbers its pages on from the sheet before. Returns the new sheets.
+  static constexpr size_t kMaxRowBreaks = 1026;
+  std::vector<std::string> continueOnNewSheets(const std::string& name, size_t maxBreaks = kMaxRowBreaks);
+
   // Writes the workbook to its own file or to another one (temporary file + rename).
   void save();
   void saveAs(const std::filesystem::path& target);
@@ -81,6 +88,8 @@ class Workbook {
   };
   SheetEntry* entry(const std::string& name);
   Worksheet& load(SheetEntry& e);
+  // A copy of `source` at position `pos` (0-based), with or without its rows.
+  Worksheet& insertCopy(const std::string& source, int pos, const std::string& newName, bool withRows);
   void stageChanges();
 
   ZipPackage package_;

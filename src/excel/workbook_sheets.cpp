@@ -104,10 +104,14 @@ void Workbook::deleteSheet(const std::string& name) {
 }
 
 Worksheet& Workbook::copySheet(const std::string& sourceName, const std::string& beforeName, const std::string& newName) {
-  auto* src = entry(sourceName);
-  if (!src) throw ExcelError("シート「" + sourceName + "」がありません: " + file().string());
   auto* before = entry(beforeName);
   if (!before) throw ExcelError("シート「" + beforeName + "」がありません: " + file().string());
+  return insertCopy(sourceName, sheetPosition(before->name), newName, true);
+}
+
+Worksheet& Workbook::insertCopy(const std::string& sourceName, int pos, const std::string& newName, bool withRows) {
+  auto* src = entry(sourceName);
+  if (!src) throw ExcelError("シート「" + sourceName + "」がありません: " + file().string());
   if (newName.empty() || text::len(newName) > 31 || newName.find_first_of(":\\/?*[]") != std::string::npos || newName.front() == '\'' ||
       newName.back() == '\'')
     throw ExcelError("シート名「" + newName + "」は使えません (31文字以内で : \\ / ? * [ ] を含まない名前)");
@@ -117,11 +121,14 @@ Worksheet& Workbook::copySheet(const std::string& sourceName, const std::string&
   source.prepareSave();
   const std::string sourceOriginal = src->name;
   const int srcPos = sheetPosition(sourceOriginal);
-  const int pos = sheetPosition(before->name);
 
   // The new part and copies of the parts it owns (drawings and the like are not shared).
   const std::string part = unusedPartName("xl/worksheets/sheet", ".xml");
-  package_.replace(part, source.bytes());
+  {
+    WholePartWriter text;
+    source.write(text, withRows);
+    package_.replace(part, std::move(text.text));
+  }
   addContentType(part, kWorksheetType);
   auto rels = relationshipsOf(source.part());
   std::map<std::string, std::string> idMap;
@@ -156,7 +163,9 @@ Worksheet& Workbook::copySheet(const std::string& sourceName, const std::string&
   for (const auto& s : sheets_) maxId = std::max(maxId, s.node.attribute("sheetId").as_uint());
   const auto rid = workbookRels_.add(rel::kWorksheet, part);
   relsChanged_ = true;
-  auto node = before->node.parent().insert_copy_before(src->node, before->node);
+  const bool last = pos >= static_cast<int>(sheets_.size());
+  auto node = last ? sheets_.back().node.parent().insert_copy_after(src->node, sheets_.back().node)
+                   : src->node.parent().insert_copy_before(src->node, sheets_[static_cast<size_t>(pos)].node);
   node.attribute("name").set_value(newName.c_str());
   node.attribute("sheetId").set_value(maxId + 1);
   node.attribute(relationshipIdAttr(src->node).c_str()).set_value(rid.c_str());
@@ -185,8 +194,35 @@ Worksheet& Workbook::copySheet(const std::string& sourceName, const std::string&
   Worksheet& copy = load(sheets_[static_cast<size_t>(pos)]);
   for (auto view : children(child(copy.root(), "sheetViews"), "sheetView"))
     if (auto a = view.attribute("tabSelected")) a.set_value("0");
+  // Without its rows the copy has no place for the source's shapes either.
+  if (!withRows)
+    if (auto* d = copy.drawing()) d->deleteRows(1, kMaxRow);
   copy.touch();
   return copy;
+}
+
+std::vector<std::string> Workbook::continueOnNewSheets(const std::string& name, size_t maxBreaks) {
+  std::vector<std::string> added;
+  Worksheet* current = &sheet(name);
+  const std::string base = current->name();
+  int firstPage = current->firstPageNumber();
+  while (current->breaks_.size() > maxBreaks) {
+    // The sheet keeps maxBreaks + 1 pages; the break under the last of them ends it.
+    const int lastKept = current->breaks_[maxBreaks].id;
+    std::string continued;
+    for (int n = static_cast<int>(added.size()) + 2;; ++n) {
+      const std::string suffix = "(" + std::to_string(n) + ")";
+      continued = text::left(base, 31 - text::len(suffix)) + suffix;
+      if (!entry(continued)) break;
+    }
+    Worksheet& next = insertCopy(current->name(), sheetPosition(current->name()) + 1, continued, false);
+    current->moveRowsTo(lastKept + 1, next);
+    firstPage += static_cast<int>(maxBreaks) + 1;
+    next.setFirstPageNumber(firstPage);
+    added.push_back(continued);
+    current = &next;
+  }
+  return added;
 }
 
 }  // namespace zamru::excel

@@ -65,6 +65,12 @@ class Worksheet {
   // Pastes the block with its first row at `row`, overwriting what is there.
   void pasteRows(const RowBlock& block, int row);
   void deleteRows(int first, int last);
+  // Rows from `first` down, with their merged ranges, page breaks and shapes, taken off
+  // this sheet and placed from row 1 of `into`, a sheet of the same workbook without rows.
+  void moveRowsTo(int first, Worksheet& into);
+  // The number printed on the first page (1 unless the page setup says otherwise).
+  int firstPageNumber() const;
+  void setFirstPageNumber(int number);
   void clearRange(const RangeRef& range);
   void mergeRange(const RangeRef& range);
   void setRightFooter(const std::string& text);

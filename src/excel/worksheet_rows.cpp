@@ -1,6 +1,7 @@
 // Row operations: copy and paste a block, delete rows, clear, merge, footer.
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "excel/drawing.h"
 #include "excel/workbook.h"
@@ -230,6 +231,84 @@ void Worksheet::deleteRows(int first, int last) {
     if (moved.empty()) root().remove_child(filter);
     else filter.attribute("ref").set_value(moved.c_str());
   }
+}
+
+void Worksheet::moveRowsTo(int first, Worksheet& into) {
+  if (&into.book_ != &book_ || &into == this || !into.data_.rows.empty() || !into.merges_.empty() || !into.breaks_.empty())
+    throw ExcelError("シート「" + into.name_ + "」には行を移せません");
+  if (first < 2 || first > kMaxRow) throw ExcelError(where(first) + ": 移す行の位置が不正です");
+  refuseRowMoves("移動");
+  refuseSharedFormulas(first, kMaxRow, "移動");
+  touch();
+  into.touch();
+  book_.dropCalcChain();
+  const int delta = first - 1;
+  const RefMapper offset = [delta](const std::string&, RefArea& a) { return offsetRowsFate(a, -delta); };
+
+  // Pool texts are per sheet: each one the moved rows use is copied once.
+  std::unordered_map<std::uint32_t, std::uint32_t> pooled;
+  auto repool = [&](std::uint32_t i) {
+    if (!i) return i;
+    auto [it, fresh] = pooled.try_emplace(i, 0);
+    if (fresh) it->second = into.data_.intern(data_.pooled(i));
+    return it->second;
+  };
+  auto& rows = data_.rows;
+  const auto lo = data_.lowerRow(first);
+  into.data_.rows.reserve(rows.size() - lo);
+  for (auto i = lo; i < rows.size(); ++i) {
+    XRow r = std::move(rows[i]);
+    r.r -= delta;
+    r.attrs = repool(r.attrs);
+    for (auto& c : r.cells) {
+      if (c.type != ValueType::Shared) c.value = repool(c.value);
+      if (c.extra) {
+        CellExtra e = data_.extra(c.extra);
+        if (e.hasFormula) e.formula = mapFormulaRefs(e.formula, into.name_, offset);
+        c.extra = into.data_.addExtra(std::move(e));
+      }
+    }
+    into.data_.rows.push_back(std::move(r));
+  }
+  rows.erase(rows.begin() + static_cast<long>(lo), rows.end());
+
+  std::vector<RangeRef> kept;
+  for (auto m : merges_) {
+    if (m.first.row >= first) {
+      into.merges_.push_back({{m.first.row - delta, m.first.col}, {m.last.row - delta, m.last.col}});
+      continue;
+    }
+    m.last.row = std::min(m.last.row, first - 1);  // a merge across the cut keeps its upper part
+    if (m.first.row != m.last.row || m.first.col != m.last.col) kept.push_back(m);
+  }
+  merges_ = std::move(kept);
+  sortMerges();
+  into.sortMerges();
+
+  for (const auto& b : breaks_)
+    if (b.id >= first) into.breaks_.push_back({b.id - delta, b.attrs});
+  // The break under the last row kept is now the end of the sheet.
+  std::erase_if(breaks_, [&](const Break& b) { return b.id >= first - 1; });
+
+  if (auto* d = drawing()) {
+    const auto anchors = d->anchorsInRows(first, kMaxRow);
+    if (!anchors.empty()) into.ensureDrawing().pasteAnchors(anchors, 1);
+    d->deleteRows(first, kMaxRow);
+  }
+}
+
+int Worksheet::firstPageNumber() const {
+  const auto setup = child(root(), "pageSetup");
+  return setup.attribute("useFirstPageNumber").as_bool() ? setup.attribute("firstPageNumber").as_int(1) : 1;
+}
+
+void Worksheet::setFirstPageNumber(int number) {
+  auto setup = ensureChild("pageSetup");
+  for (const char* a : {"firstPageNumber", "useFirstPageNumber"})
+    if (!setup.attribute(a)) setup.append_attribute(a);
+  setup.attribute("firstPageNumber") = number;
+  setup.attribute("useFirstPageNumber") = "1";
+  touch();
 }
 
 void Worksheet::clearRange(const RangeRef& range) {
