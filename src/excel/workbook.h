@@ -27,6 +27,8 @@ class Workbook {
 
   const std::filesystem::path& file() const { return package_.file(); }
   std::vector<std::string> sheetNames() const;
+  // False for chart sheets and names that are no sheet.
+  bool isWorksheet(const std::string& name) const;
   // nullptr when absent; a chart sheet is not a worksheet and is refused with ExcelError.
   Worksheet* findSheet(const std::string& name);
   Worksheet* findSheet(int index1);
@@ -90,6 +92,10 @@ class Workbook {
   Worksheet& load(SheetEntry& e);
   // A copy of `source` at position `pos` (0-based), with or without its rows.
   Worksheet& insertCopy(const std::string& source, int pos, const std::string& newName, bool withRows);
+  // A copy of a part a sheet owns under a fresh name, with the parts it owns in turn:
+  // tables get an id and a name of their own, charts plot the copy's cells.
+  std::string clonePart(const std::string& part, const std::string& fromSheet, const std::string& toSheet);
+  std::string renamedTable(const std::string& bytes, const std::string& part);
   void stageChanges();
 
   ZipPackage package_;

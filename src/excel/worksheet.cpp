@@ -203,6 +203,13 @@ Cell Worksheet::cell(int row, int col) const {
   return {};
 }
 
+size_t Worksheet::sharedStringCells() const {
+  size_t n = 0;
+  for (const auto& r : data_.rows)
+    for (const auto& c : r.cells) n += c.type == ValueType::Shared;
+  return n;
+}
+
 std::vector<std::pair<int, int>> Worksheet::valuePositions() const {
   std::vector<std::pair<int, int>> out;
   for (const auto& r : data_.rows)
@@ -262,7 +269,6 @@ void Worksheet::setText(int row, int col, const std::string& text) {
   dropValue(c, row);
   c.type = ValueType::Shared;
   c.value = book_.sharedStrings().indexOf(text);
-  book_.sharedStrings().addReference();
 }
 
 void Worksheet::setNumber(int row, int col, double value) {

@@ -97,6 +97,7 @@ class Worksheet {
   // formula would have to change.
   void mapFormulas(const RefMapper& mapper, bool checkOnly);
   bool hasComments() const;
+  size_t sharedStringCells() const;
   std::vector<std::string> drawingParts() const;
 
  private:

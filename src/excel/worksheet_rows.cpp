@@ -107,6 +107,10 @@ void Worksheet::pasteRows(const RowBlock& b, int row) {
   // Shapes refer to pictures through their own drawing's relationships.
   if (b.source != this && !b.anchors.empty())
     throw ExcelError("シート「" + b.source->name() + "」の図形を含む行は、別のシート「" + name_ + "」には貼り付けられません");
+  // A second frame on the same chart would show one chart twice and lose it with either.
+  for (const auto& a : b.anchors)
+    if (a.find("drawingml/2006/chart\"") != std::string::npos)
+      throw ExcelError(where(row) + ": グラフを含む行は貼り付けられません。雛形のグラフを行の外へ移すか削除して下さい。");
   touch();
   book_.dropCalcChain();
   const int delta = row - b.first;
@@ -323,6 +327,22 @@ void Worksheet::clearRange(const RangeRef& range) {
 }
 
 void Worksheet::mergeRange(const RangeRef& range) {
+  if (range.first.row < 1 || range.first.col < 1 || range.last.row > kMaxRow || range.last.col > kMaxCol || range.last.row < range.first.row ||
+      range.last.col < range.first.col)
+    throw ExcelError("シート「" + name_ + "」: 結合する範囲がシートの外にかかっています (" + std::to_string(range.first.row) + "行" +
+                     std::to_string(range.first.col) + "列 から " + std::to_string(range.last.row) + "行" + std::to_string(range.last.col) + "列)");
+  // Excel removes a table under a merge; refusing keeps the user's table.
+  for (const auto& r : book_.relationshipsOf(part_).all()) {
+    if (r.external || r.type.find("/table") == std::string::npos || r.type.find("/tableSingleCells") != std::string::npos) continue;
+    const auto part = resolveTarget(part_, r.target);
+    pugi::xml_document table;
+    parseXml(table, book_.package().read(part), part);
+    RangeRef t;
+    if (!parseRange(table.document_element().attribute("ref").value(), t)) continue;
+    if (t.first.row <= range.last.row && range.first.row <= t.last.row && t.first.col <= range.last.col && range.first.col <= t.last.col)
+      throw ExcelError("シート「" + name_ + "」: " + rangeName(range) + " はテーブル「" + table.document_element().attribute("displayName").value() +
+                       "」(" + rangeName(t) + ") と重なるため結合できません");
+  }
   const auto [from, to] = mergesStartingIn(range.first.row - mergeSpan_, range.last.row);
   for (size_t i = from; i < to; ++i) {
     const auto& m = merges_[i];
