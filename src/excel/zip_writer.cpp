@@ -1,7 +1,9 @@
 #include "excel/zip_writer.h"
 
-#include <zlib.h>
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
 
@@ -27,40 +29,49 @@ std::string u8(const std::filesystem::path& p) {
 }
 }  // namespace
 
-// Deflates what the producer writes, a spill at a time, into the file behind it.
+// Deflates what the producer writes, a spill at a time, into the file behind it. ISA-L's
+// deflate streams (libdeflate, as fast, only compresses whole buffers) and its level 1
+// runs several times faster than zlib's.
 class ZipWriter::Deflater final : public PartWriter {
  public:
   Deflater(ZipWriter& zip, int level) : zip_(zip) {
-    if (deflateInit2(&z_, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw ExcelError("圧縮を開始できません");
+    isal_deflate_init(&z_);
+    level = std::clamp(level, 0, 3);
+    z_.level = static_cast<std::uint32_t>(level);
+    if (level > 0) {
+      levelBuffer_.resize(level == 1 ? ISAL_DEF_LVL1_DEFAULT : level == 2 ? ISAL_DEF_LVL2_DEFAULT : ISAL_DEF_LVL3_DEFAULT);
+      z_.level_buf = reinterpret_cast<std::uint8_t*>(levelBuffer_.data());
+      z_.level_buf_size = static_cast<std::uint32_t>(levelBuffer_.size());
+    }
+    z_.gzip_flag = IGZIP_DEFLATE;
     buffer_.resize(std::size_t{1} << 18);
   }
-  ~Deflater() override { deflateEnd(&z_); }
-  void flush() override { pump(Z_NO_FLUSH); }
-  void finish() { pump(Z_FINISH); }
+  void flush() override { pump(false); }
+  void finish() { pump(true); }
   std::uint32_t crc = 0;
   std::uint64_t size = 0, compressed = 0;
 
  private:
-  void pump(int mode) {
-    crc = static_cast<std::uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(text.data()), text.size()));
+  void pump(bool last) {
+    crc = crc32_gzip_refl(crc, reinterpret_cast<const unsigned char*>(text.data()), text.size());
     size += text.size();
-    z_.next_in = reinterpret_cast<Bytef*>(text.data());
-    z_.avail_in = static_cast<uInt>(text.size());
-    int rc = Z_OK;
+    z_.next_in = reinterpret_cast<std::uint8_t*>(text.data());
+    z_.avail_in = static_cast<std::uint32_t>(text.size());
+    z_.end_of_stream = last ? 1 : 0;
+    z_.flush = NO_FLUSH;
     do {
-      z_.next_out = reinterpret_cast<Bytef*>(buffer_.data());
-      z_.avail_out = static_cast<uInt>(buffer_.size());
-      rc = deflate(&z_, mode);
-      if (rc == Z_STREAM_ERROR) throw ExcelError("圧縮に失敗しました");
+      z_.next_out = reinterpret_cast<std::uint8_t*>(buffer_.data());
+      z_.avail_out = static_cast<std::uint32_t>(buffer_.size());
+      if (isal_deflate(&z_) != COMP_OK) throw ExcelError("圧縮に失敗しました");
       const auto n = buffer_.size() - z_.avail_out;
       zip_.put(std::string_view(buffer_.data(), n));
       compressed += n;
-    } while (z_.avail_out == 0 || (mode == Z_FINISH && rc != Z_STREAM_END));
+    } while (z_.avail_in > 0 || z_.avail_out == 0 || (last && z_.internal_state.state != ZSTATE_END));
     text.clear();
   }
   ZipWriter& zip_;
-  z_stream z_{};
-  std::string buffer_;
+  isal_zstream z_{};
+  std::string levelBuffer_, buffer_;
 };
 
 ZipWriter::ZipWriter(const std::filesystem::path& file, int deflateLevel) : file_(file), level_(deflateLevel) {
