@@ -266,25 +266,36 @@ std::string Workbook::renamedTable(const std::string& bytes, const std::string& 
 }
 
 std::vector<std::string> Workbook::continueOnNewSheets(const std::string& name, size_t maxBreaks) {
+  Worksheet& whole = sheet(name);
+  const std::string base = whole.name();
+  auto& breaks = whole.breaks_;
+  if (breaks.size() <= maxBreaks) return {};
+  // A break under the very last row starts no page.
+  if (!whole.data_.rows.empty() && breaks.back().id >= whole.data_.rows.back().r) {
+    breaks.pop_back();
+    whole.touch();
+  }
+  // Each sheet keeps maxBreaks + 1 pages; the break under the last of them ends it.
+  std::vector<int> cuts;
+  for (size_t i = maxBreaks; i < breaks.size(); i += maxBreaks + 1) cuts.push_back(breaks[i].id + 1);
   std::vector<std::string> added;
-  Worksheet* current = &sheet(name);
-  const std::string base = current->name();
-  int firstPage = current->firstPageNumber();
-  while (current->breaks_.size() > maxBreaks) {
-    // The sheet keeps maxBreaks + 1 pages; the break under the last of them ends it.
-    const int lastKept = current->breaks_[maxBreaks].id;
-    std::string continued;
-    for (int n = static_cast<int>(added.size()) + 2;; ++n) {
+  std::vector<Worksheet*> continued;
+  for (size_t k = 0; k < cuts.size(); ++k) {
+    std::string next;
+    for (int n = static_cast<int>(k) + 2;; ++n) {
       const std::string suffix = "(" + std::to_string(n) + ")";
-      continued = text::left(base, 31 - text::len(suffix)) + suffix;
-      if (!entry(continued)) break;
+      next = text::left(base, 31 - text::len(suffix)) + suffix;
+      if (!entry(next)) break;
     }
-    Worksheet& next = insertCopy(current->name(), sheetPosition(current->name()) + 1, continued, false);
-    current->moveRowsTo(lastKept + 1, next);
-    firstPage += static_cast<int>(maxBreaks) + 1;
-    next.setFirstPageNumber(firstPage);
-    added.push_back(continued);
-    current = &next;
+    const std::string after = k ? added.back() : base;
+    continued.push_back(&insertCopy(base, sheetPosition(after) + 1, next, false));
+    added.push_back(next);
+  }
+  // From the last pages up, so that every row moves once.
+  const int firstPage = whole.firstPageNumber();
+  for (size_t k = cuts.size(); k-- > 0;) {
+    whole.moveRowsTo(cuts[k], *continued[k]);
+    continued[k]->setFirstPageNumber(firstPage + static_cast<int>((k + 1) * (maxBreaks + 1)));
   }
   return added;
 }

@@ -285,9 +285,12 @@ void Worksheet::moveRowsTo(int first, Worksheet& into) {
     m.last.row = std::min(m.last.row, first - 1);  // a merge across the cut keeps its upper part
     if (m.first.row != m.last.row || m.first.col != m.last.col) kept.push_back(m);
   }
+  // Both lists stay in reading order; only the reach of the merges needs counting again.
   merges_ = std::move(kept);
-  sortMerges();
-  into.sortMerges();
+  for (auto* ws : {this, &into}) {
+    ws->mergeSpan_ = 0;
+    for (const auto& m : ws->merges_) ws->mergeSpan_ = std::max(ws->mergeSpan_, m.last.row - m.first.row);
+  }
 
   for (const auto& b : breaks_)
     if (b.id >= first) into.breaks_.push_back({b.id - delta, b.attrs});
