@@ -245,8 +245,9 @@ XCell& Worksheet::writableCell(int row, int col) {
   touch();
   if (const auto* existing = data_.findCell(row, col)) return const_cast<XCell&>(*existing);
   const auto style = defaultStyle(row, col);
+  if (style > 0xFFFF) throw ExcelError("シート「" + name_ + "」: 行または列の書式番号 " + std::to_string(style) + " が大きすぎます");
   auto& c = data_.cellAt(row, col);
-  c.style = style;
+  c.style = static_cast<std::uint16_t>(style);
   return c;
 }
 
