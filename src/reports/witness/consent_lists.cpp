@@ -89,13 +89,6 @@ std::string trimLeft(std::string s) {
 
 // --- old layout: one sheet per location, copied from "oaz" before "dmy" ---
 
-// "&" starts a code in a header or footer; a literal one is doubled.
-std::string footerText(const std::string& s) {
-  std::string out;
-  for (char c : s) out += c == '&' ? std::string("&&") : std::string(1, c);
-  return out;
-}
-
 // Writes the parcels of one location sheet, block by block. A block is as high as its
 // owner lines or Land column 20, whichever is more; a block taller than a page is cut to
 // one page, and owner lines beyond a page continue on the next with the lot repeated, so
@@ -163,7 +156,7 @@ void writeOldLayout(ExcelContext& excel, const Site& site, const SettingsItems& 
       excel.workbook().copySheet("oaz", "dmy", name);
       excel.selectSheet(name);
       excel.setCell(2, 2, location);
-      excel.setRightFooter(footerText(items.text(99)));
+      excel.setRightFooter(items.text(99));  // the engine doubles a literal "&"
       sheet.emplace(excel, site);
       previous = location;
     }
