@@ -10,6 +10,7 @@
 #include "reports/witness/consent_lists.h"
 #include "reports/witness/request_letters.h"
 #include "reports/witness/rights_holders.h"
+#include "data/orders.h"
 #include "survey_fixture.h"
 
 namespace zamru::test {
