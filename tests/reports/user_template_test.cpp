@@ -185,7 +185,9 @@ TEST_P(OpenUserTemplateRefusal, WritesNothing) {
   EXPECT_EQ(host.messages[0].text.rfind(c.message, 0), 0u) << host.messages[0].text;
   EXPECT_NE(host.messages[0].text.find(c.detail), std::string::npos) << host.messages[0].text;
   EXPECT_EQ(std::filesystem::last_write_time(templ), before);
-  if (!c.templateIsOutput) EXPECT_FALSE(std::filesystem::exists(runDir / "立会依頼書.xlsx"));
+  if (!c.templateIsOutput) {
+    EXPECT_FALSE(std::filesystem::exists(runDir / "立会依頼書.xlsx"));
+  }
   EXPECT_TRUE(host.opened.empty());
 }
 
