@@ -134,8 +134,11 @@ TEST(RequestLetters, OtherParcelsNameWhatDiffersFromTheFirst) {
   b.site.land(other, 3) = Cell::fromText("北区");
   const int oaza = b.parcelOn("2024/10/15", "9:30", 1, "字中島", "8");
   b.site.land(oaza, 5) = Cell::fromText("大字川口");
+  const int town = b.parcelOn("2024/10/15", "9:30", 1, "字中島", "9");
+  b.site.land(town, 2) = Cell::fromText("東原町");
+  b.site.land(town, 3) = Cell::fromText("");
   auto run = letters("others", b.site, kLayout);
-  EXPECT_EQ(run->text("letter", 4, 2), "北区大字上野字中島7番地  大字川口字中島8番地");
+  EXPECT_EQ(run->text("letter", 4, 2), "北見沢市北区大字上野字中島7番地  大字川口字中島8番地  東原町大字上野字中島9番地");
 }
 
 TEST(RequestLetters, RefusedWithoutAWitnessDayOrATemplate) {

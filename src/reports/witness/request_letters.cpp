@@ -97,9 +97,9 @@ std::string lotText(const Site& site, int row) {
 // A further parcel of the letter, with as much of its location as differs from the first.
 std::string otherParcelText(const Site& site, int first, int row) {
   std::string out;
-  const bool otherTown = site.land(row, 3).asText() != site.land(first, 3).asText() ||
-                         site.land(row, 4).asText() != site.land(first, 4).asText();
-  if (otherTown) out += site.land(row, 3).asText() + site.land(row, 4).asText();
+  // The municipality with its ward and county (columns 2 to 4).
+  const bool otherTown = JoinedColumns(site.landTable, row, 2, 4) != JoinedColumns(site.landTable, first, 2, 4);
+  if (otherTown) out += JoinedColumns(site.landTable, row, 2, 4);
   const bool otherOaza = otherTown || site.land(row, 5).asText() != site.land(first, 5).asText();
   if (otherOaza) out += site.land(row, 5).asText();
   if (otherOaza || site.land(row, 6).asText() != site.land(first, 6).asText()) out += site.land(row, 6).asText();
