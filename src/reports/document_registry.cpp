@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "reports/cadastral/cadastral_batch.h"
+#include "reports/ministry/owner_ledger.h"
+#include "reports/ministry/register_survey_set.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
@@ -45,6 +47,16 @@ bool cadastralBatch(reports::ExcelContext& excel, const Site& site, const Settin
   return RunCadastralBatch(excel, site, items, choices);
 }
 
+bool ministrySecondSet(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                       const std::vector<std::string>&, const DocumentChoices&) {
+  return WriteMinistryRegisterSet(excel, site, items);
+}
+
+bool ownerLedger(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                 const std::vector<std::string>&, const DocumentChoices&) {
+  return WriteOwnerLedger(excel, site, items);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -56,7 +68,10 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"land-survey", "土地調査表", "共通", "Chk1", "common", commonBatch},
       {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
       {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
+      {"ministry-set-2", "国交省２ (調査表・立会整理簿・承諾書・承諾書目次）", "国交省", "Chk2k(3)", "ministry-set-2",
+       ministrySecondSet},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
+      {"owner-ledger", "所有者一覧表（名寄せ）", "国交省", "Chk2k(5)", "owner-ledger", ownerLedger},
       // The tab "地籍": one run writes the cadastral workbook, then the Article 14 survey.
       {kCadastralIds[0], "地籍調査票（現地調査用）", "地籍", "Chktsk(0)", "cadastral", cadastralBatch},
       {kCadastralIds[1], "地籍調査票（データ出力用）", "地籍", "Chktsk(1)", "cadastral", cadastralBatch},

@@ -7,6 +7,8 @@
 #include "reports/cadastral/article14_survey.h"
 #include "reports/cadastral/cadastral_batch.h"
 #include "reports/cadastral/cadastral_dialog.h"
+#include "reports/ministry/owner_ledger.h"
+#include "reports/ministry/register_survey_set.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
@@ -39,6 +41,12 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   generators[OutputJob::Article14Survey] = [this, &items](const DocumentChoices& c) {
     const bool afterWorkbook = std::any_of(c.chktsk.begin(), c.chktsk.begin() + 12, [](bool b) { return b; });
     if (!(afterWorkbook && cadastralFailed_)) reports::TSK_14J(context(), site_, items);
+  };
+  generators[OutputJob::MinistrySecondSet] = [this, &items](const DocumentChoices&) {
+    reports::WriteMinistryRegisterSet(context(), site_, items);
+  };
+  generators[OutputJob::MinistryOwnerList] = [this, &items](const DocumentChoices&) {
+    reports::WriteOwnerLedger(context(), site_, items);
   };
 
   auto& dialogs = window.dialogs();
