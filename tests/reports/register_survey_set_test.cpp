@@ -1,6 +1,6 @@
 // The second ministry set (土地登記簿調査表, 立会整理簿, 承諾書, 境界承諾書目次): the golden dump
 // of the sample site and the cases that matter on small sites.
-#include "ministry_fixture.h"
+#include "ledger_set_fixture.h"
 
 namespace zamru::test {
 namespace {
