@@ -17,7 +17,7 @@ TEST(LedgerAndSetPdf, EveryPageBlockPrintsAsOnePage) {
 
   auto ledger = runMinistry(MinistryDocument::OwnerLedger, site, items, "pdf-ledger");
   ASSERT_TRUE(ledger->made);
-  const int lines = static_cast<int>(reports::OwnerLedgerLines(site, true).size());
+  const int lines = reports::OwnerLedgerKeys(site, true).count();
   EXPECT_TRUE(ledger->host.messages.empty()) << ledger->host.messages.front().text;
   EXPECT_EQ(pdfFilePages(std::filesystem::path(ledger->file).replace_extension(".pdf")), (lines + 40) / 41);
 

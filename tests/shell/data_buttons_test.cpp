@@ -132,6 +132,8 @@ TEST_F(DataButtonsTest, CadastralTabMakesBothWorkbooksAndAFailureStopsTheSecond)
   ASSERT_EQ(fixture->messages.size(), 1u);
   EXPECT_EQ(fixture->messages[0].text, reports::messages::kCopyStillOpen);
   EXPECT_TRUE(fixture->opened.empty());
+}
+
 TEST_F(DataButtonsTest, MinistryTabProducesTheSecondSetThenTheOwnerLedger) {
   if (!fs::exists(test::programDir() / "国交省2ORG.xlsx")) GTEST_SKIP() << "templates not built";
   reports::setProgramFolder(test::programDir());

@@ -30,21 +30,21 @@ class OwnerLedger {
   OwnerLedger(ExcelContext& excel, const Site& site, const text::MunicipalityList& municipalities)
       : xl_(excel), site_(site), municipalities_(municipalities), sheet_(excel, kFirstRow, kLinesPerPage) {}
 
-  void write(const std::vector<OwnerLedgerLine>& lines) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-      xl_.showRecordNumber(static_cast<long>(i + 1));
-      xl_.host().progress(static_cast<long>(i + 1), static_cast<long>(lines.size()));
+  void write(const KeyList& keys) {
+    for (int i = 1; i <= keys.count(); ++i) {
+      xl_.showRecordNumber(i);
+      xl_.host().progress(i, keys.count());
       if (sheet_.needsPage(kLinesPerPage)) sheet_.openPage(1);
-      writeLine(lines[i], sheet_.row(sheet_.line));
+      writeLine(ReadLedgerKey(keys[i]), sheet_.row(sheet_.line));
       ++sheet_.line;
     }
     sheet_.finish();
   }
 
  private:
-  void writeLine(const OwnerLedgerLine& l, int row) {
-    const int p = l.person;
-    const int r = l.landRow;
+  void writeLine(const LedgerEntry& l, int row) {
+    const int p = PersonIndexIn(site_, Cell::fromNumber(l.person));
+    const int r = l.row;
     // A co-owner whose code is not among the persons keeps the name and address the
     // register gives for them.
     const bool known = p != 0;
@@ -117,13 +117,13 @@ bool WriteOwnerLedger(ExcelContext& excel, const Site& site, const SettingsItems
   excel.startBatch(items);
   return runReport(excel, [&] {
     excel.showProgress("名寄せ処理中です。");
-    const std::vector<OwnerLedgerLine> lines = OwnerLedgerLines(site, items.integer(165) == 1);
+    const KeyList keys = OwnerLedgerKeys(site, items.integer(165) == 1);
     excel.state = GeneratorState::OpeningCopy;  // a missing list is a fault of the program folder
     const text::MunicipalityList municipalities = readMunicipalities();
     excel.showProgress("一筆調査名寄帳を出力中");
     excel.openWorkingCopy(programTemplate("\\国_所有者一覧ORG.xls"), "\\所有者一覧表.xls");
     excel.selectSheet(1);
-    OwnerLedger(excel, site, municipalities).write(lines);
+    OwnerLedger(excel, site, municipalities).write(keys);
     excel.finishDocument();
   });
 }
