@@ -5,6 +5,7 @@
 #include "reports/cadastral/cadastral_batch.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
+#include "reports/prefecture/prefecture_batch.h"
 #include "reports/register/common_batch.h"
 
 namespace zamru::reports {
@@ -43,6 +44,14 @@ bool cadastralBatch(reports::ExcelContext& excel, const Site& site, const Settin
   DocumentChoices choices = window;
   for (size_t i = 0; i < choices.chktsk.size(); ++i) choices.chktsk[i] = chosen(ids, kCadastralIds[i]);
   return RunCadastralBatch(excel, site, items, choices);
+bool prefectureBatch(ExcelContext& excel, const Site& site, const SettingsItems& items,
+                     const std::vector<std::string>& ids, const DocumentChoices&) {
+  PrefectureChoices choices;
+  choices.chk2 = chosen(ids, "prefecture-list");
+  choices.chk3 = chosen(ids, "transcript");
+  choices.chk4 = chosen(ids, "prefecture-land-record");
+  choices.chk8 = chosen(ids, "prefecture-confirmation");
+  return PrefectureDocuments(excel, site, items, choices);
 }
 
 }  // namespace
@@ -57,6 +66,10 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
       {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
+      {"prefecture-list", "土地調査表（一覧表）", "県", "chk2", "prefecture", prefectureBatch},
+      {"transcript", "土地登記簿転写簿", "県", "Chk3", "prefecture", prefectureBatch},
+      {"prefecture-land-record", "土地調書（A4・A3）", "県", "Chk4", "prefecture", prefectureBatch},
+      {"prefecture-confirmation", "土地境界立会確認書", "県", "Chk8", "prefecture", prefectureBatch},
       // The tab "地籍": one run writes the cadastral workbook, then the Article 14 survey.
       {kCadastralIds[0], "地籍調査票（現地調査用）", "地籍", "Chktsk(0)", "cadastral", cadastralBatch},
       {kCadastralIds[1], "地籍調査票（データ出力用）", "地籍", "Chktsk(1)", "cadastral", cadastralBatch},

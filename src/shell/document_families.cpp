@@ -10,6 +10,7 @@
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
+#include "reports/prefecture/prefecture_batch.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
 #include "settings/settings_items.h"
@@ -39,6 +40,9 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   generators[OutputJob::Article14Survey] = [this, &items](const DocumentChoices& c) {
     const bool afterWorkbook = std::any_of(c.chktsk.begin(), c.chktsk.begin() + 12, [](bool b) { return b; });
     if (!(afterWorkbook && cadastralFailed_)) reports::TSK_14J(context(), site_, items);
+  };
+  generators[OutputJob::PrefectureEdition] = [this, &items](const DocumentChoices& c) {
+    reports::PrefectureDocuments(context(), site_, items, {c.chk2, c.chk3, c.chk4, c.chk8});
   };
 
   auto& dialogs = window.dialogs();

@@ -1,0 +1,46 @@
+#include "reports/prefecture/prefecture_batch.h"
+
+#include "reports/engine/report_working_copy.h"
+#include "reports/prefecture/land_list.h"
+#include "text/area_check.h"
+#include "text/shared_messages.h"
+
+namespace zamru::reports {
+
+std::vector<std::string> UnusedPrefectureSheets(const PrefectureChoices& choices, const SettingsItems& items) {
+  std::vector<std::string> unused;
+  const bool oldList = items.integer(56) == 1;
+  if (!choices.chk2 || oldList) unused.push_back(kLandListSheet);
+  if (!choices.chk2 || !oldList) unused.push_back(kOldLandListSheet);
+  return unused;
+}
+
+bool PrefectureDocuments(ExcelContext& excel, const Site& site, const SettingsItems& items,
+                         const PrefectureChoices& choices) {
+  Host& host = excel.host();
+  if (site.landCount < 1) {
+    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
+    return false;
+  }
+  excel.startBatch(items);
+  if (!choices.any()) {
+    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
+    return false;
+  }
+  try {
+    excel.openWorkingCopy(programTemplate("\\県ORG.xls"), "\\ORGCOPY.xls");
+    text::AreaTolerance tolerance;
+    text::selectTolerance(items.integer(130), tolerance);
+    if (choices.chk2) {
+      excel.showProgress("土地一覧表を出力中");
+      WriteLandList(excel, site, items, tolerance);
+    }
+    excel.finishDocument(UnusedPrefectureSheets(choices, items));
+    return true;
+  } catch (const std::exception& e) {
+    reportGeneratorFailure(excel, e);
+    return false;
+  }
+}
+
+}  // namespace zamru::reports
