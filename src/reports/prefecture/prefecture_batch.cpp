@@ -1,6 +1,7 @@
 #include "reports/prefecture/prefecture_batch.h"
 
 #include "reports/engine/report_working_copy.h"
+#include "reports/prefecture/confirmation_letter.h"
 #include "reports/prefecture/land_list.h"
 #include "text/area_check.h"
 #include "text/shared_messages.h"
@@ -12,6 +13,7 @@ std::vector<std::string> UnusedPrefectureSheets(const PrefectureChoices& choices
   const bool oldList = items.integer(56) == 1;
   if (!choices.chk2 || oldList) unused.push_back(kLandListSheet);
   if (!choices.chk2 || !oldList) unused.push_back(kOldLandListSheet);
+  if (!choices.chk8) unused.push_back(kConfirmationSheet);
   return unused;
 }
 
@@ -35,6 +37,7 @@ bool PrefectureDocuments(ExcelContext& excel, const Site& site, const SettingsIt
       excel.showProgress("土地一覧表を出力中");
       WriteLandList(excel, site, items, tolerance);
     }
+    if (choices.chk8) WriteConfirmationLetters(excel, site, items);
     excel.finishDocument(UnusedPrefectureSheets(choices, items));
     return true;
   } catch (const std::exception& e) {
