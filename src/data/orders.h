@@ -17,6 +17,8 @@ void BuildOrders(Site& site, const SettingsItems& settings, Host& host);
 
 // LocationOwnerOrder, which only the prefecture documents need.
 void BuildLocationOrder(Site& site);
+// The same list, sorted, for a reader that may not change the site.
+KeyList LocationOwnerKeys(const Site& site);
 
 // The key fields, for code that builds its own lists in the same layout.
 std::string TextKeyField(const Cell& cell);            // 10 characters

@@ -3,6 +3,7 @@
 #include "reports/engine/report_working_copy.h"
 #include "reports/prefecture/confirmation_letter.h"
 #include "reports/prefecture/land_list.h"
+#include "reports/prefecture/register_transcript.h"
 #include "text/area_check.h"
 #include "text/shared_messages.h"
 
@@ -13,6 +14,9 @@ std::vector<std::string> UnusedPrefectureSheets(const PrefectureChoices& choices
   const bool oldList = items.integer(56) == 1;
   if (!choices.chk2 || oldList) unused.push_back(kLandListSheet);
   if (!choices.chk2 || !oldList) unused.push_back(kOldLandListSheet);
+  const bool olderTranscript = TranscriptSheetName(items) == kTranscriptSheetOld;
+  if (!choices.chk3 || olderTranscript) unused.push_back(kTranscriptSheet);
+  if (!choices.chk3 || !olderTranscript) unused.push_back(kTranscriptSheetOld);
   if (!choices.chk8) unused.push_back(kConfirmationSheet);
   return unused;
 }
@@ -36,6 +40,10 @@ bool PrefectureDocuments(ExcelContext& excel, const Site& site, const SettingsIt
     if (choices.chk2) {
       excel.showProgress("土地一覧表を出力中");
       WriteLandList(excel, site, items, tolerance);
+    }
+    if (choices.chk3) {
+      excel.showProgress("土地転写簿を出力中");
+      WriteRegisterTranscript(excel, site, items);
     }
     if (choices.chk8) WriteConfirmationLetters(excel, site, items);
     excel.finishDocument(UnusedPrefectureSheets(choices, items));
