@@ -3,6 +3,7 @@
 #include "reports/engine/report_working_copy.h"
 #include "reports/prefecture/confirmation_letter.h"
 #include "reports/prefecture/land_list.h"
+#include "reports/prefecture/land_record.h"
 #include "reports/prefecture/register_transcript.h"
 #include "text/area_check.h"
 #include "text/shared_messages.h"
@@ -17,6 +18,9 @@ std::vector<std::string> UnusedPrefectureSheets(const PrefectureChoices& choices
   const bool olderTranscript = TranscriptSheetName(items) == kTranscriptSheetOld;
   if (!choices.chk3 || olderTranscript) unused.push_back(kTranscriptSheet);
   if (!choices.chk3 || !olderTranscript) unused.push_back(kTranscriptSheetOld);
+  const bool a3 = LandRecordSheetName(items) == kLandRecordSheetA3;
+  if (!choices.chk4 || a3) unused.push_back(kLandRecordSheetA4);
+  if (!choices.chk4 || !a3) unused.push_back(kLandRecordSheetA3);
   if (!choices.chk8) unused.push_back(kConfirmationSheet);
   return unused;
 }
@@ -44,6 +48,10 @@ bool PrefectureDocuments(ExcelContext& excel, const Site& site, const SettingsIt
     if (choices.chk3) {
       excel.showProgress("土地転写簿を出力中");
       WriteRegisterTranscript(excel, site, items);
+    }
+    if (choices.chk4) {
+      excel.showProgress("土地調書を出力中");
+      WriteLandRecord(excel, site, items);
     }
     if (choices.chk8) WriteConfirmationLetters(excel, site, items);
     excel.finishDocument(UnusedPrefectureSheets(choices, items));
