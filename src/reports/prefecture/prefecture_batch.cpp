@@ -4,6 +4,7 @@
 #include "reports/prefecture/confirmation_letter.h"
 #include "reports/prefecture/land_list.h"
 #include "reports/prefecture/land_record.h"
+#include "reports/prefecture/old_land_list.h"
 #include "reports/prefecture/register_transcript.h"
 #include "text/area_check.h"
 #include "text/shared_messages.h"
@@ -41,9 +42,12 @@ bool PrefectureDocuments(ExcelContext& excel, const Site& site, const SettingsIt
     excel.openWorkingCopy(programTemplate("\\県ORG.xls"), "\\ORGCOPY.xls");
     text::AreaTolerance tolerance;
     text::selectTolerance(items.integer(130), tolerance);
-    if (choices.chk2) {
+    if (choices.chk2 && items.integer(56) != 1) {
       excel.showProgress("土地一覧表を出力中");
       WriteLandList(excel, site, items, tolerance);
+    } else if (choices.chk2) {
+      excel.showProgress("土地一覧表を出力中(旧)");
+      WriteOldLandList(excel, site, items);
     }
     if (choices.chk3) {
       excel.showProgress("土地転写簿を出力中");
