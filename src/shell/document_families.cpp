@@ -11,6 +11,7 @@
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/prefecture/prefecture_batch.h"
+#include "reports/prefecture/prefecture_dialog.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
 #include "settings/settings_items.h"
@@ -49,6 +50,10 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
   dialogs[WindowDialog::DialogK1] = [&items](QWidget* parent) { reports::DialogK1(items, parent).exec(); };
   dialogs[WindowDialog::DialogT1] = [&items](QWidget* parent) { reports::DialogT1(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog2] = [&items](QWidget* parent) { reports::Dialog2(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog3] = [&items](QWidget* parent) { reports::Dialog3(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog4] = [&items](QWidget* parent) { reports::Dialog4(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog6] = [&items](QWidget* parent) { reports::Dialog6(items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 

@@ -40,6 +40,7 @@ class OldLandList {
       : xl_(excel), site_(site), items_(items), pages_(excel, 1, kRows) {}
 
   void writeHeader() {
+    xl_.setCell(1, 13, ItemCell(items_, 57));
     xl_.setCell(2, 3, ItemCell(items_, 50));
     xl_.setCell(2, 6, ItemCell(items_, 51));
     xl_.setCell(2, 10, ItemCell(items_, 52));

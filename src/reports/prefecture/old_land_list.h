@@ -9,7 +9,8 @@
 
 namespace zamru::reports {
 
-// Writes the old list (item 56) on the open working copy and deletes its page block.
+// Writes the old list (item 56) on the open working copy and deletes its page block. Its
+// heading carries items 50-53 and the fiscal year of item 57.
 // Item 58 lists in place order, without owner subtotals. Throws on engine failures.
 void WriteOldLandList(ExcelContext& excel, const Site& site, const SettingsItems& items);
 
