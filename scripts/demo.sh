@@ -19,3 +19,5 @@ build/Zamru/zamru-cli make "$cadastral" cadastral-field-sheet cadastral-data-she
   pre-survey-ledger change-items-list district-category-table parcel-count-changes district-area-counts \
   result-confirmation inspection-record category-change-statement change-item-counts article-14 \
   --set 150=1 --set 165=1 --set 152=12 --set "160=北見沢市長　北見　太郎" --out build/demo/cadastral
+# The prefecture edition (tab 県): all four documents in one workbook of their own.
+build/Zamru/zamru-cli make "$site" prefecture-list transcript prefecture-land-record prefecture-confirmation --out build/demo/県 --set 55=1 --set 89=1 --set 90=1

@@ -71,11 +71,11 @@ class Letters {
     const std::string owner = OwnerWithOthers(site_, land, row);
     if (items_.integer(kOwnerInCornerItem) == 1) set(2, 11, "所有者　" + owner);
     set(12, 2, JoinedColumns(land, row, 2, 6));
-    set(12, 7, JoinedColumns(land, row, 7, 9));
-    set(12, 10, site_.land(row, 11));
-    set(12, 12, AreaText(site_.land(row, 12)));
+    set(12, 6, JoinedColumns(land, row, 7, 9));
+    set(12, 9, site_.land(row, 11));
+    set(12, 11, AreaText(site_.land(row, 12)));
     if (items_.integer(kWitnessDateItem) == 1) {
-      set(12, 15, EraText(site_.land(row, Site::kColWitnessDate)));
+      set(12, 14, EraText(site_.land(row, Site::kColWitnessDate)));
       set(16, 5, FormatIfDate(site_.land(row, Site::kColWitnessTime), "h時nn分"));
     }
     set(14, 2, ownerAddress(land, row));
