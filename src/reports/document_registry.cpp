@@ -44,6 +44,8 @@ bool cadastralBatch(reports::ExcelContext& excel, const Site& site, const Settin
   DocumentChoices choices = window;
   for (size_t i = 0; i < choices.chktsk.size(); ++i) choices.chktsk[i] = chosen(ids, kCadastralIds[i]);
   return RunCadastralBatch(excel, site, items, choices);
+}
+
 bool prefectureBatch(ExcelContext& excel, const Site& site, const SettingsItems& items,
                      const std::vector<std::string>& ids, const DocumentChoices&) {
   PrefectureChoices choices;
