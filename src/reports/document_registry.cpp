@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reports/ministry/land_record.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
@@ -26,6 +27,12 @@ bool ministrySurvey(reports::ExcelContext& excel, const Site& site, const Settin
   return WriteMinistrySurveyLists(excel, site, items, {chosen(ids, "survey-list"), chosen(ids, "boundary-confirmation")});
 }
 
+bool ministryLandRecord(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                        const std::vector<std::string>& ids, const DocumentChoices& window) {
+  return WriteMinistryLandRecord(excel, site, items,
+                                 {chosen(ids, "land-record"), chosen(ids, "land-record-list"), LandRecordSelectionOf(window.cmb1)});
+}
+
 bool ministryWitnessRoll(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                          const std::vector<std::string>&, const DocumentChoices& window) {
   return WriteWitnessListMinistry(excel, site, items, window.municipality);
@@ -42,6 +49,8 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"land-survey", "土地調査表", "共通", "Chk1", "common", commonBatch},
       {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
       {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
+      {"land-record", "土地調書（A4・A3・他）", "国交省", "Chk2k(1)", "ministry-land-record", ministryLandRecord},
+      {"land-record-list", "土地調書一覧表（北陸地方整備局）", "国交省", "Chk2k(6)", "ministry-land-record", ministryLandRecord},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
   };
   return registry;

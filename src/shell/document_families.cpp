@@ -2,6 +2,7 @@
 
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
+#include "reports/ministry/land_record.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
@@ -20,6 +21,10 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   };
   generators[OutputJob::MinistrySurveyTables] = [this, &items](const DocumentChoices& c) {
     reports::WriteMinistrySurveyLists(context(), site_, items, {c.chk2k[0], c.chk2k[2]});
+  };
+  generators[OutputJob::MinistryLandRecord] = [this, &items](const DocumentChoices& c) {
+    reports::WriteMinistryLandRecord(context(), site_, items,
+                                     {c.chk2k[1], c.chk2k[6], reports::LandRecordSelectionOf(c.cmb1)});
   };
   generators[OutputJob::MinistryWitnessRoll] = [this, &items](const DocumentChoices& c) {
     // The target municipality is kept as it is used, as the roll has always done.
