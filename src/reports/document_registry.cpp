@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reports/ministry/land_record.h"
+#include "reports/ministry/personal_record.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
@@ -38,6 +39,11 @@ bool ministryWitnessRoll(reports::ExcelContext& excel, const Site& site, const S
   return WriteWitnessListMinistry(excel, site, items, window.municipality);
 }
 
+bool personalRecord(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                    const std::vector<std::string>&, const DocumentChoices&) {
+  return WritePersonalRegisterRecord(excel, site, items);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -52,6 +58,7 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"land-record", "土地調書（A4・A3・他）", "国交省", "Chk2k(1)", "ministry-land-record", ministryLandRecord},
       {"land-record-list", "土地調書一覧表（北陸地方整備局）", "国交省", "Chk2k(6)", "ministry-land-record", ministryLandRecord},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
+      {"personal-record", "土地の登記記録調査表（個人）", "国交省", "Chk2k(7)", "ministry-personal-record", personalRecord},
   };
   return registry;
 }

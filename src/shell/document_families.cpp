@@ -3,6 +3,7 @@
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
 #include "reports/ministry/land_record.h"
+#include "reports/ministry/personal_record.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
@@ -30,6 +31,9 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
     // The target municipality is kept as it is used, as the roll has always done.
     items.setText(101, c.municipality);
     reports::WriteWitnessListMinistry(context(), site_, items, c.municipality);
+  };
+  generators[OutputJob::MinistryPersonalRecord] = [this, &items](const DocumentChoices&) {
+    reports::WritePersonalRegisterRecord(context(), site_, items);
   };
 
   auto& dialogs = window.dialogs();
