@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reports/ministry/bureau_tables.h"
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
 #include "reports/ministry/survey_lists.h"
@@ -44,6 +45,11 @@ bool personalRecord(reports::ExcelContext& excel, const Site& site, const Settin
   return WritePersonalRegisterRecord(excel, site, items);
 }
 
+bool bureauTables(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                  const std::vector<std::string>&, const DocumentChoices&) {
+  return WriteRegionalBureauTables(excel, site, items);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -59,6 +65,7 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"land-record-list", "土地調書一覧表（北陸地方整備局）", "国交省", "Chk2k(6)", "ministry-land-record", ministryLandRecord},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
       {"personal-record", "土地の登記記録調査表（個人）", "国交省", "Chk2k(7)", "ministry-personal-record", personalRecord},
+      {"bureau-tables", "土地調査表・一覧表（中部地方整備局）", "国交省", "Chk2k(8)", "ministry-bureau-tables", bureauTables},
   };
   return registry;
 }

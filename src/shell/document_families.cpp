@@ -2,6 +2,7 @@
 
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
+#include "reports/ministry/bureau_tables.h"
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
 #include "reports/ministry/survey_lists.h"
@@ -34,6 +35,9 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   };
   generators[OutputJob::MinistryPersonalRecord] = [this, &items](const DocumentChoices&) {
     reports::WritePersonalRegisterRecord(context(), site_, items);
+  };
+  generators[OutputJob::RegionalBureauTables] = [this, &items](const DocumentChoices&) {
+    reports::WriteRegionalBureauTables(context(), site_, items);
   };
 
   auto& dialogs = window.dialogs();
