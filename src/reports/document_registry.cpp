@@ -5,6 +5,7 @@
 #include "reports/ministry/bureau_tables.h"
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
+#include "reports/ministry/prefecture_spec_tables.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
@@ -50,6 +51,11 @@ bool bureauTables(reports::ExcelContext& excel, const Site& site, const Settings
   return WriteRegionalBureauTables(excel, site, items);
 }
 
+bool prefectureSpecTables(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                          const std::vector<std::string>&, const DocumentChoices& window) {
+  return WritePrefectureSpecTables(excel, site, items, PrefectureSummaryChosen(window.cmb2));
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -66,6 +72,8 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
       {"personal-record", "土地の登記記録調査表（個人）", "国交省", "Chk2k(7)", "ministry-personal-record", personalRecord},
       {"bureau-tables", "土地調査表・一覧表（中部地方整備局）", "国交省", "Chk2k(8)", "ministry-bureau-tables", bureauTables},
+      {"prefecture-spec-tables", "愛知県仕様（調査書・総括）", "国交省", "Chk2k(8)", "ministry-prefecture-spec-tables",
+       prefectureSpecTables},
   };
   return registry;
 }

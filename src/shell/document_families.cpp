@@ -5,6 +5,7 @@
 #include "reports/ministry/bureau_tables.h"
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
+#include "reports/ministry/prefecture_spec_tables.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
@@ -38,6 +39,9 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   };
   generators[OutputJob::RegionalBureauTables] = [this, &items](const DocumentChoices&) {
     reports::WriteRegionalBureauTables(context(), site_, items);
+  };
+  generators[OutputJob::PrefectureFormTables] = [this, &items](const DocumentChoices& c) {
+    reports::WritePrefectureSpecTables(context(), site_, items, reports::PrefectureSummaryChosen(c.cmb2));
   };
 
   auto& dialogs = window.dialogs();

@@ -1,4 +1,5 @@
-// 調査表 of the 中部地方整備局 tables: the register data of one parcel on one page.
+// The survey page of the 中部地方整備局 and the prefecture tables: the register data of one
+// parcel on one page.
 #include <algorithm>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "reports/common/person_lookup.h"
 #include "reports/common/split_areas.h"
 #include "reports/ministry/bureau_sections.h"
-#include "reports/ministry/bureau_tables.h"
 #include "text/co_owner_text.h"
 
 namespace zamru::reports::bureau {
@@ -37,8 +37,9 @@ std::string splitText(const SplitAreas& split) {
 
 }  // namespace
 
-void WriteParcelSurveySheets(ExcelContext& excel, const Site& site, const SettingsItems& items, const std::vector<int>& rows) {
-  excel.selectSheet(kBureauSurveySheet);
+void WriteParcelSurveySheets(ExcelContext& excel, const Site& site, const SettingsItems& items, const std::string& sheetName,
+                             const std::vector<int>& rows) {
+  excel.selectSheet(sheetName);
   excel.setCell(3, 3, EraText(ItemCell(items, 39)));
   excel.setCell(3, 7, ItemCell(items, 43));
   PagedSheet sheet(excel, 1, kRows);

@@ -22,7 +22,7 @@ bool WriteRegionalBureauTables(ExcelContext& excel, const Site& site, const Sett
     std::vector<int> rows;
     for (int i = 1; i <= site.landCount; ++i) rows.push_back(LandRowOf(site, site.placeOrder[i], kPlaceOrderRowAt));
     excel.showProgress("土地調査表を出力中");
-    bureau::WriteParcelSurveySheets(excel, site, items, rows);
+    bureau::WriteParcelSurveySheets(excel, site, items, kBureauSurveySheet, rows);
     excel.showProgress("土地調査表（一覧）を出力中");
     land_record::WriteRecordSheet(excel, site, items, kLandRecordListSheet, kBureauListSheet, rows, nullptr);
     excel.showProgress("共有者名簿を出力中");
