@@ -174,7 +174,8 @@ class RecordSheet {
   }
 
   void addHeir(std::vector<OwnerLine>& out, int person) const {
-    if (person == 0 || PersonCell(site_, person, 4).isEmpty()) return;
+    // An owner with heirs in the inheritance sheet is deceased, whether or not the death
+    // date was typed, as the land survey table reads it.
     if (const int h = PresumedHeirRow(site_, person); h > 0)
       out.push_back({site_.heirs(h, 6).asText(), site_.heirs(h, 2).asText() + "\n（推定相続人）"});
   }
