@@ -6,6 +6,7 @@
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
 #include "reports/ministry/prefecture_spec_tables.h"
+#include "reports/cadastral/cadastral_batch.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
@@ -56,6 +57,19 @@ bool prefectureSpecTables(reports::ExcelContext& excel, const Site& site, const 
   return WritePrefectureSpecTables(excel, site, items, PrefectureSummaryChosen(window.cmb2));
 }
 
+// The ids of the tab "地籍" in the order of Chktsk(0..12).
+constexpr const char* kCadastralIds[13] = {
+    "cadastral-field-sheet", "cadastral-data-sheet", "cadastral-register", "pre-survey-ledger",
+    "change-items-list", "district-category-table", "parcel-count-changes", "district-area-counts",
+    "result-confirmation", "inspection-record", "category-change-statement", "change-item-counts", "article-14"};
+
+bool cadastralBatch(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                    const std::vector<std::string>& ids, const DocumentChoices& window) {
+  DocumentChoices choices = window;
+  for (size_t i = 0; i < choices.chktsk.size(); ++i) choices.chktsk[i] = chosen(ids, kCadastralIds[i]);
+  return RunCadastralBatch(excel, site, items, choices);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -74,6 +88,20 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"bureau-tables", "土地調査表・一覧表（中部地方整備局）", "国交省", "Chk2k(8)", "ministry-bureau-tables", bureauTables},
       {"prefecture-spec-tables", "愛知県仕様（調査書・総括）", "国交省", "Chk2k(8)", "ministry-prefecture-spec-tables",
        prefectureSpecTables},
+      // The tab "地籍": one run writes the cadastral workbook, then the Article 14 survey.
+      {kCadastralIds[0], "地籍調査票（現地調査用）", "地籍", "Chktsk(0)", "cadastral", cadastralBatch},
+      {kCadastralIds[1], "地籍調査票（データ出力用）", "地籍", "Chktsk(1)", "cadastral", cadastralBatch},
+      {kCadastralIds[2], "地籍簿", "地籍", "Chktsk(2)", "cadastral", cadastralBatch},
+      {kCadastralIds[3], "一筆調査前名寄帳", "地籍", "Chktsk(3)", "cadastral", cadastralBatch},
+      {kCadastralIds[4], "異動項目別地番一覧表", "地籍", "Chktsk(4)", "cadastral", cadastralBatch},
+      {kCadastralIds[5], "地区別地目別集計表", "地籍", "Chktsk(5)", "cadastral", cadastralBatch},
+      {kCadastralIds[6], "筆数変動一覧表", "地籍", "Chktsk(6)", "cadastral", cadastralBatch},
+      {kCadastralIds[7], "実施地区面積別筆数表", "地籍", "Chktsk(7)", "cadastral", cadastralBatch},
+      {kCadastralIds[8], "地籍調査結果閲覧確認書", "地籍", "Chktsk(8)", "cadastral", cadastralBatch},
+      {kCadastralIds[9], "土地閲覧調書", "地籍", "Chktsk(9)", "cadastral", cadastralBatch},
+      {kCadastralIds[10], "地目別筆数面積変動表等調書", "地籍", "Chktsk(10)", "cadastral", cadastralBatch},
+      {kCadastralIds[11], "異動項目別筆数調書", "地籍", "Chktsk(11)", "cadastral", cadastralBatch},
+      {kCadastralIds[12], "法14条調査", "地籍", "Chktsk(12)", "cadastral", cadastralBatch},
   };
   return registry;
 }

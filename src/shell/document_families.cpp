@@ -1,11 +1,16 @@
 #include "shell/document_families.h"
 
+#include <algorithm>
+
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
 #include "reports/ministry/bureau_tables.h"
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
 #include "reports/ministry/prefecture_spec_tables.h"
+#include "reports/cadastral/article14_survey.h"
+#include "reports/cadastral/cadastral_batch.h"
+#include "reports/cadastral/cadastral_dialog.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
@@ -43,10 +48,20 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   generators[OutputJob::PrefectureFormTables] = [this, &items](const DocumentChoices& c) {
     reports::WritePrefectureSpecTables(context(), site_, items, reports::PrefectureSummaryChosen(c.cmb2));
   };
+  // Cmnd5's plan runs the workbook and the Article 14 survey as two jobs; the second is
+  // left out when the first fails, as the batch would.
+  generators[OutputJob::CadastralBatch] = [this, &items](const DocumentChoices& c) {
+    cadastralFailed_ = !reports::WriteCadastralWorkbook(context(), site_, items, c);
+  };
+  generators[OutputJob::Article14Survey] = [this, &items](const DocumentChoices& c) {
+    const bool afterWorkbook = std::any_of(c.chktsk.begin(), c.chktsk.begin() + 12, [](bool b) { return b; });
+    if (!(afterWorkbook && cadastralFailed_)) reports::TSK_14J(context(), site_, items);
+  };
 
   auto& dialogs = window.dialogs();
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
   dialogs[WindowDialog::DialogK1] = [&items](QWidget* parent) { reports::DialogK1(items, parent).exec(); };
+  dialogs[WindowDialog::DialogT1] = [&items](QWidget* parent) { reports::DialogT1(items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 
