@@ -12,6 +12,8 @@ build/Zamru/zamru-cli make "$site" land-survey --out build/demo
 # name as the common batch's, so they go to a folder of their own.
 build/Zamru/zamru-cli make "$site" survey-list boundary-confirmation --out build/demo/ministry
 build/Zamru/zamru-cli make "$site" witness-roll --municipality 北見沢市 --out build/demo/ministry
+# The ministry tab's second set and the owner ledger (co-owners on lines of their own).
+build/Zamru/zamru-cli make "$site" ministry-set-2 owner-ledger --set 165=1 --out build/demo/ministry
 # The land record with its summary and totals, the personal register record and the
 # regional-bureau and prefecture tables, each in a workbook of its own.
 build/Zamru/zamru-cli make "$site" land-record land-record-list --cmb1 1 --set 2=1 --out build/demo/ministry

@@ -7,6 +7,8 @@
 #include "reports/ministry/personal_record.h"
 #include "reports/ministry/prefecture_spec_tables.h"
 #include "reports/cadastral/cadastral_batch.h"
+#include "reports/ministry/owner_ledger.h"
+#include "reports/ministry/register_survey_set.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
@@ -96,6 +98,16 @@ bool rightsHolders(reports::ExcelContext& excel, const Site& site, const Setting
                                {chosen(ids, "rights-holder-list"), chosen(ids, "rights-holder-survey")});
 }
 
+bool ministrySecondSet(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                       const std::vector<std::string>&, const DocumentChoices&) {
+  return WriteMinistryRegisterSet(excel, site, items);
+}
+
+bool ownerLedger(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                 const std::vector<std::string>&, const DocumentChoices&) {
+  return WriteOwnerLedger(excel, site, items);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -109,7 +121,10 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
       {"land-record", "土地調書（A4・A3・他）", "国交省", "Chk2k(1)", "ministry-land-record", ministryLandRecord},
       {"land-record-list", "土地調書一覧表（北陸地方整備局）", "国交省", "Chk2k(6)", "ministry-land-record", ministryLandRecord},
+      {"ministry-set-2", "国交省２ (調査表・立会整理簿・承諾書・承諾書目次）", "国交省", "Chk2k(3)", "ministry-set-2",
+       ministrySecondSet},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
+      {"owner-ledger", "所有者一覧表（名寄せ）", "国交省", "Chk2k(5)", "owner-ledger", ownerLedger},
       {"personal-record", "土地の登記記録調査表（個人）", "国交省", "Chk2k(7)", "ministry-personal-record", personalRecord},
       {"bureau-tables", "土地調査表・一覧表（中部地方整備局）", "国交省", "Chk2k(8)", "ministry-bureau-tables", bureauTables},
       {"prefecture-spec-tables", "愛知県仕様（調査書・総括）", "国交省", "Chk2k(8)", "ministry-prefecture-spec-tables",
