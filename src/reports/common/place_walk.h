@@ -18,14 +18,21 @@ void ForEachLandRow(ExcelContext& excel, const Site& site, Write write) {
   }
 }
 
-// Walks PlaceOrder from 1 to LandCount and hands each parcel's Land row to `write`.
+// Walks an order list (its row number at `rowAt`) from 1 to LandCount and hands each
+// parcel's Land row to `write`.
 template <class Write>
-void ForEachPlace(ExcelContext& excel, const Site& site, Write write) {
+void ForEachInOrder(ExcelContext& excel, const Site& site, const KeyList& order, int rowAt, Write write) {
   for (int i = 1; i <= site.landCount; ++i) {
     excel.showRecordNumber(i);
     excel.host().progress(i, site.landCount);
-    write(LandRowOf(site, site.placeOrder[i], kPlaceOrderRowAt));
+    write(LandRowOf(site, order[i], rowAt));
   }
+}
+
+// Walks PlaceOrder.
+template <class Write>
+void ForEachPlace(ExcelContext& excel, const Site& site, Write write) {
+  ForEachInOrder(excel, site, site.placeOrder, kPlaceOrderRowAt, write);
 }
 
 }  // namespace zamru::reports
