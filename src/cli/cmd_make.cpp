@@ -62,8 +62,8 @@ int listDocuments() {
 int usage(const std::string& why) {
   std::cerr << "zamru-cli make: " << why
             << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
-               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--boundary] [--input-order] "
-               "[--real-estate-numbers] [--pdf] [--template FILE] [--open]\n       zamru-cli make --list\n";
+               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--cmb1 N] [--cmb2 N] [--boundary] "
+               "[--input-order] [--real-estate-numbers] [--pdf] [--template FILE] [--open]\n       zamru-cli make --list\n";
   return kUsage;
 }
 
@@ -85,6 +85,14 @@ int runMake(const std::vector<std::string>& args) {
     else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
     else if (args[i] == "--witness-date" && i + 1 < args.size()) window.witnessDate = args[++i];
     else if (args[i] == "--municipality" && i + 1 < args.size()) municipality = args[++i];
+    else if ((args[i] == "--cmb1" || args[i] == "--cmb2") && i + 1 < args.size()) {
+      int& combo = args[i] == "--cmb1" ? window.cmb1 : window.cmb2;
+      try {
+        combo = std::stoi(args[++i]);
+      } catch (const std::exception&) {
+        return usage(args[i - 1] + " takes a list index (0, 1 or 2)");
+      }
+    }
     else if (args[i] == "--boundary") boundary = true;
     else if (args[i] == "--input-order") inputOrder = true;
     else if (args[i] == "--real-estate-numbers") realEstate = true;
@@ -142,14 +150,15 @@ int runMake(const std::vector<std::string>& args) {
 const bool registered = registerCommand(
     {"make",
      "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--witness-date DATE] "
-     "[--municipality NAME] [--boundary] [--input-order] [--real-estate-numbers] [--pdf] [--template FILE] [--open] "
-     "| make --list",
+     "[--municipality NAME] [--cmb1 N] [--cmb2 N] [--boundary] [--input-order] [--real-estate-numbers] [--pdf] "
+     "[--template FILE] [--open] | make --list",
      "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
      "each workbook's path; --witness-date is the witness date chosen on the その他 tab, --municipality the target "
-     "municipality (Text2, item 101 when not given); --boundary, --input-order and --real-estate-numbers tick the 地籍 "
-     "tab's 境界, 入力順 and 不動産番号 (items 151, 132, 125 when not given); --pdf also writes NAME.pdf beside each "
-     "workbook (LibreOffice); --template the user's letter template of request-letters or confirmation-letters "
-     "(items 87/88 when not given); --list prints the documents",
+     "municipality (Text2, item 101 when not given); --cmb1 and --cmb2 the list indexes of the 国交省 tab's combo boxes "
+     "(Cmb1: 0 一覧, 1 総括, 2 農地 for the land record; Cmb2: 0 ダム, 1 調査書, 2 総括); --boundary, --input-order and "
+     "--real-estate-numbers tick the 地籍 tab's 境界, 入力順 and 不動産番号 (items 151, 132, 125 when not given); --pdf "
+     "also writes NAME.pdf beside each workbook (LibreOffice); --template the user's letter template of request-letters "
+     "or confirmation-letters (items 87/88 when not given); --list prints the documents",
      runMake});
 
 }  // namespace

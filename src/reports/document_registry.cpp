@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "reports/ministry/bureau_tables.h"
+#include "reports/ministry/land_record.h"
+#include "reports/ministry/personal_record.h"
+#include "reports/ministry/prefecture_spec_tables.h"
 #include "reports/cadastral/cadastral_batch.h"
 #include "reports/ministry/owner_ledger.h"
 #include "reports/ministry/register_survey_set.h"
@@ -35,9 +39,30 @@ bool ministrySurvey(reports::ExcelContext& excel, const Site& site, const Settin
   return WriteMinistrySurveyLists(excel, site, items, {chosen(ids, "survey-list"), chosen(ids, "boundary-confirmation")});
 }
 
+bool ministryLandRecord(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                        const std::vector<std::string>& ids, const DocumentChoices& window) {
+  return WriteMinistryLandRecord(excel, site, items,
+                                 {chosen(ids, "land-record"), chosen(ids, "land-record-list"), LandRecordSelectionOf(window.cmb1)});
+}
+
 bool ministryWitnessRoll(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                          const std::vector<std::string>&, const DocumentChoices& window) {
   return WriteWitnessListMinistry(excel, site, items, window.municipality);
+}
+
+bool personalRecord(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                    const std::vector<std::string>&, const DocumentChoices&) {
+  return WritePersonalRegisterRecord(excel, site, items);
+}
+
+bool bureauTables(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                  const std::vector<std::string>&, const DocumentChoices&) {
+  return WriteRegionalBureauTables(excel, site, items);
+}
+
+bool prefectureSpecTables(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                          const std::vector<std::string>&, const DocumentChoices& window) {
+  return WritePrefectureSpecTables(excel, site, items, PrefectureSummaryChosen(window.cmb2));
 }
 
 // The ids of the tab "地籍" in the order of Chktsk(0..12).
@@ -105,10 +130,16 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"land-survey", "土地調査表", "共通", "Chk1", "common", commonBatch},
       {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
       {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
+      {"land-record", "土地調書（A4・A3・他）", "国交省", "Chk2k(1)", "ministry-land-record", ministryLandRecord},
+      {"land-record-list", "土地調書一覧表（北陸地方整備局）", "国交省", "Chk2k(6)", "ministry-land-record", ministryLandRecord},
       {"ministry-set-2", "国交省２ (調査表・立会整理簿・承諾書・承諾書目次）", "国交省", "Chk2k(3)", "ministry-set-2",
        ministrySecondSet},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
       {"owner-ledger", "所有者一覧表（名寄せ）", "国交省", "Chk2k(5)", "owner-ledger", ownerLedger},
+      {"personal-record", "土地の登記記録調査表（個人）", "国交省", "Chk2k(7)", "ministry-personal-record", personalRecord},
+      {"bureau-tables", "土地調査表・一覧表（中部地方整備局）", "国交省", "Chk2k(8)", "ministry-bureau-tables", bureauTables},
+      {"prefecture-spec-tables", "愛知県仕様（調査書・総括）", "国交省", "Chk2k(8)", "ministry-prefecture-spec-tables",
+       prefectureSpecTables},
       // The その他 tab in the order its "EXCEL" button runs them.
       {"request-letters", "立会依頼書(フリーフォーマット) ", "その他", "Chk7", "request-letters", requestLetters},
       {"consent-list", "境界確認同意書一覧表", "その他", "Chk9", "consent-list", consentList},

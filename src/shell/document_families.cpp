@@ -4,6 +4,10 @@
 
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
+#include "reports/ministry/bureau_tables.h"
+#include "reports/ministry/land_record.h"
+#include "reports/ministry/personal_record.h"
+#include "reports/ministry/prefecture_spec_tables.h"
 #include "reports/cadastral/article14_survey.h"
 #include "reports/cadastral/cadastral_batch.h"
 #include "reports/cadastral/cadastral_dialog.h"
@@ -35,10 +39,23 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   generators[OutputJob::MinistrySurveyTables] = [this, &items](const DocumentChoices& c) {
     reports::WriteMinistrySurveyLists(context(), site_, items, {c.chk2k[0], c.chk2k[2]});
   };
+  generators[OutputJob::MinistryLandRecord] = [this, &items](const DocumentChoices& c) {
+    reports::WriteMinistryLandRecord(context(), site_, items,
+                                     {c.chk2k[1], c.chk2k[6], reports::LandRecordSelectionOf(c.cmb1)});
+  };
   generators[OutputJob::MinistryWitnessRoll] = [this, &items](const DocumentChoices& c) {
     // The target municipality is kept as it is used, as the roll has always done.
     items.setText(101, c.municipality);
     reports::WriteWitnessListMinistry(context(), site_, items, c.municipality);
+  };
+  generators[OutputJob::MinistryPersonalRecord] = [this, &items](const DocumentChoices&) {
+    reports::WritePersonalRegisterRecord(context(), site_, items);
+  };
+  generators[OutputJob::RegionalBureauTables] = [this, &items](const DocumentChoices&) {
+    reports::WriteRegionalBureauTables(context(), site_, items);
+  };
+  generators[OutputJob::PrefectureFormTables] = [this, &items](const DocumentChoices& c) {
+    reports::WritePrefectureSpecTables(context(), site_, items, reports::PrefectureSummaryChosen(c.cmb2));
   };
   // Cmnd5's plan runs the workbook and the Article 14 survey as two jobs; the second is
   // left out when the first fails, as the batch would.

@@ -257,5 +257,30 @@ TEST_F(DataButtonsTest, MinistryButtonMakesEachTickedDocument) {
   EXPECT_EQ(fixture->session().items().text(101), "北見沢市");
 }
 
+// The tab's own-design documents each leave a workbook of their own, also in the click that
+// makes the survey list (the 中部地方整備局 tables once wrote over it); Cmb2 at "2:総括" turns
+// box 8 into the 愛知県仕様 tables.
+TEST_F(DataButtonsTest, MinistryOwnDesignDocumentsKeepTheirWorkbooks) {
+  reports::setProgramFolder(ZAMRU_PROGRAM_DIR);
+  loadSample();
+  for (int box : {0, 1, 7, 8}) w().Chk2k[box]->setChecked(true);
+  w().Cmb1->setCurrentIndex(1);
+  w().Cmb2->setCurrentIndex(0);
+  QTest::mouseClick(w().Cmd2, Qt::LeftButton);
+  const QString site = QString::fromStdString((folder / "site").string());
+  EXPECT_TRUE(fixture->messages.empty());
+  EXPECT_EQ(fixture->opened, (std::vector<QString>{site + "/ORGCOPY.xlsx", site + "/土地調書.xlsx",
+                                                   site + "/記録調査表（個人）.xlsx", site + "/中部COPY.xlsx"}));
+  EXPECT_EQ(excel::Workbook((folder / "site" / "土地調書.xlsx")).sheetNames(), (std::vector<std::string>{"A3", "総括"}));
+
+  fixture->opened.clear();
+  for (int box : {0, 1, 7}) w().Chk2k[box]->setChecked(false);
+  w().Cmb2->setCurrentIndex(2);
+  QTest::mouseClick(w().Cmd2, Qt::LeftButton);
+  reports::setProgramFolder({});
+  EXPECT_EQ(fixture->opened, std::vector<QString>{site + "/愛知県.xlsx"});
+  EXPECT_EQ(excel::Workbook((folder / "site" / "愛知県.xlsx")).sheetNames(), (std::vector<std::string>{"面積総括", "調査書"}));
+}
+
 }  // namespace
 }  // namespace zamru::shell
