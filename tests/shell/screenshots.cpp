@@ -24,7 +24,11 @@ int main(int argc, char** argv) {
   auto& window = fixture.window();
   window.setWindowTitle(QStringLiteral("Zamru2"));
   if (std::filesystem::exists(ZAMRU_SAMPLE_SITE)) {
-    fixture.fileChoices.push_back(QString::fromUtf8(ZAMRU_SAMPLE_SITE));
+    // A site folder as an office names it, not the build machine's folder.
+    const std::filesystem::path site = std::filesystem::temp_directory_path() / "上野地区";
+    std::filesystem::create_directories(site);
+    std::filesystem::copy_file(ZAMRU_SAMPLE_SITE, site / "ZamruDAT.xlsx", std::filesystem::copy_options::overwrite_existing);
+    fixture.fileChoices.push_back(QString::fromStdString((site / "ZamruDAT.xlsx").string()));
     window.BOTAN1->click();
   }
   window.show();
