@@ -6,22 +6,10 @@
 #include "data/loader.h"
 #include "reports/engine/pdf_copy.h"
 #include "prefecture_fixture.h"
+#include "pdf_pages.h"
 
 namespace zamru::test {
 namespace {
-
-bool hasProgram(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
-
-int pdfPages(const std::filesystem::path& pdf) {
-  FILE* out = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
-  if (!out) return -1;
-  char line[512];
-  int pages = -1;
-  while (fgets(line, sizeof line, out))
-    if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
-  pclose(out);
-  return pages;
-}
 
 struct PdfCase {
   const char* name;
@@ -45,7 +33,7 @@ TEST_P(PrefecturePdf, EveryPageBlockPrintsAsOnePage) {
   int expected = 0;
   for (const auto& [sheet, rows] : c.sheets) expected += (run->sheet(sheet).lastRow() + rows - 1) / rows;
   EXPECT_TRUE(run->host.messages.empty()) << run->host.messages.front().text;
-  EXPECT_EQ(pdfPages(run->file.parent_path() / "ORGCOPY.pdf"), expected);
+  EXPECT_EQ(pdfFilePages(run->file.parent_path() / "ORGCOPY.pdf"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 
 #include "data/loader.h"
 #include "witness_fixture.h"
+#include "pdf_pages.h"
 
 namespace zamru::test {
 namespace {
@@ -86,18 +87,6 @@ const WitnessCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(SampleSite, WitnessGolden, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-bool hasProgram(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
-
-int pdfPages(const std::filesystem::path& pdf) {
-  FILE* out = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
-  if (!out) return -1;
-  char line[512];
-  int pages = -1;
-  while (fgets(line, sizeof line, out))
-    if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
-  pclose(out);
-  return pages;
-}
 
 // Every letter is a whole copy of the template's block, its last row and page break
 // included, so that each prints on a page of its own.
@@ -117,7 +106,7 @@ TEST(WitnessLettersPdf, EachLetterPrintsOnOnePage) {
     auto pdf = run->file;
     pdf.replace_extension(".pdf");
     // The layout sheet stays in the workbook and prints one page after the letters.
-    EXPECT_EQ(pdfPages(pdf), letters + 1) << c.name;
+    EXPECT_EQ(pdfFilePages(pdf), letters + 1) << c.name;
   }
 }
 
