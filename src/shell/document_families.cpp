@@ -4,6 +4,7 @@
 #include "exchange/csv_dialog.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
+#include "reports/register/witness_dialog.h"
 #include "settings/settings_items.h"
 #include "shell/main_window.h"
 
@@ -13,11 +14,14 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
     : site_(site), excel_(window.host(), site.siteFolder) {
   auto& generators = window.generators();
   generators[OutputJob::CommonEdition] = [this, &items](const DocumentChoices& c) {
-    reports::RunCommonBatch(context(), site_, items, {c.chk1, c.chk5, c.chk6, c.chk61});
+    reports::RunCommonBatch(context(), site_, items, {c.chk1, c.chk5, c.chk6, c.chk61, c.municipality});
   };
 
   auto& dialogs = window.dialogs();
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog5] = [this, &items](QWidget* parent) {
+    reports::Dialog5(items, site_.witnessDates, site_.witnessTimes, parent).exec();
+  };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 

@@ -26,9 +26,7 @@ TEST(CommonBatch, RefusesWithoutDataOrWithoutATickedBox) {
     const char* message;
   };
   Case cases[] = {{Site{}, {true}, "データがありません。入力呼出しを行なって下さい。"},
-                  {oneParcel(), {}, "どれか１つ以上の調書を選択して下さい。"},
-                  // documents this version cannot write yet: no empty working copy
-                  {oneParcel(), {false, true, true, true}, "選択された調書は、このバージョンではまだ作成できません。"}};
+                  {oneParcel(), {}, "どれか１つ以上の調書を選択して下さい。"}};
   for (Case& c : cases) {
     RecordingHost host;
     reports::ExcelContext context(host, dir);
