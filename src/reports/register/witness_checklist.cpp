@@ -23,8 +23,9 @@ void WriteCheckList(ExcelContext& excel, const Site& site, const SettingsItems& 
     if (newPage) pages.openPage();
     const int row = pages.row(pages.line);
     const int r = e.row;
-    // The owner opens its first line and every page it continues on.
-    if (newPage || e.owner != previousOwner) {
+    // The owner opens its first line and every page it continues on; parcels without a
+    // known owner (未登記) each name their own.
+    if (newPage || e.owner != previousOwner || e.ownerIndex == 0) {
       excel.setCell(row, 2, site.land(r, 32).asText());
       if (const CoOwnerGroup* group = CoOwnerGroupOf(site, site.land(r, Site::kColCoOwnerGroup)))
         excel.setCell(row, 3, "共有 外" + std::to_string(group->last - group->first) + "名");
