@@ -1,5 +1,5 @@
 // Renders the windows that the main window's pictures do not show — Kovur, ZamruUTIL,
-// "ファイル処理" and "土地調査表詳細設定" — into PNG files for the README, each with
+// "ファイル処理", "土地調査表詳細設定" and "立会名簿詳細設定" — into PNG files for the README, each with
 // options a user would typically have chosen. Run by scripts/screenshot.sh.
 #include <QApplication>
 #include <QWidget>
@@ -11,6 +11,7 @@
 #include "exchange/csv_dialog.h"
 #include "exchange/exchange_options.h"
 #include "reports/register/land_survey_dialog.h"
+#include "reports/register/witness_dialog.h"
 #include "settings/settings_items.h"
 #include "update/form1.h"
 
@@ -74,5 +75,15 @@ int main(int argc, char** argv) {
   zamru::SettingsItems survey = landSurveyItems();
   zamru::reports::Dialog1 dialog1(survey);
   ok = save(dialog1, out / "dialog1.png") && ok;
+
+  zamru::SettingsItems witness;
+  witness.setText(80, "立会人名簿");
+  witness.setText(81, "2024/10/15");
+  witness.setNumber(84, 1);
+  zamru::KeyList dates, times;
+  for (const char* d : {"2024/10/15", "2024/10/16", "2024/10/22"}) dates.push_back(d);
+  for (const char* t : {"10:00:00", "10:30:00", "13:30:00", "9:30:00", "午前"}) times.push_back(t);
+  zamru::reports::Dialog5 dialog5(witness, dates, times);
+  ok = save(dialog5, out / "dialog5.png") && ok;
   return ok ? 0 : 1;
 }

@@ -224,7 +224,8 @@ TEST_F(OutputButtonsTest, AFailureInsideAButtonIsReportedAndTheWindowStays) {
 
 TEST_F(OutputButtonsTest, JoinedFamiliesOpenTheirDialogsModally) {
   window().show();
-  for (const auto& [button, dialog] : {std::pair{"Cmd11", "Dialog1"}, std::pair{"BOTAN7", "DialogCSV"}}) {
+  for (const auto& [button, dialog] :
+       {std::pair{"Cmd11", "Dialog1"}, std::pair{"Cmd12", "Dialog5"}, std::pair{"BOTAN7", "DialogCSV"}}) {
     SCOPED_TRACE(button);
     QString seen;
     QTimer::singleShot(0, [&seen] {
