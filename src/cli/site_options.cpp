@@ -70,7 +70,7 @@ bool parseSiteOptions(const std::vector<std::string>& args, SiteOptions& options
   return true;
 }
 
-int openSite(const SiteOptions& options, const fs::path& site, Site& data, SettingsItems& settings, Host& host) {
+int readSettings(const SiteOptions& options, SettingsItems& settings) {
   const fs::path file = options.settingsFile ? *options.settingsFile : settingsFilePath(programFolder());
   std::error_code ec;
   if (options.settingsFile || fs::exists(file, ec)) {
@@ -81,6 +81,11 @@ int openSite(const SiteOptions& options, const fs::path& site, Site& data, Setti
     }
   }
   for (const auto& s : options.sets) applySetting(s, settings);
+  return kOk;
+}
+
+int openSite(const SiteOptions& options, const fs::path& site, Site& data, SettingsItems& settings, Host& host) {
+  if (const int status = readSettings(options, settings); status != kOk) return status;
   if (LoadInputData(data, workbookOf(site), settings, host) != LoadOutcome::Loaded) return kRefused;
   // The workbook's "詳細設定" sheet may have set items; what the command line says wins.
   for (const auto& s : options.sets) applySetting(s, settings);

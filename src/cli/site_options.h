@@ -32,6 +32,8 @@ struct SiteOptions {
 // False with a one-line reason on an unknown or incomplete option or a bad --set.
 bool parseSiteOptions(const std::vector<std::string>& args, SiteOptions& options, std::string& error);
 
+// The settings file (--settings or the program folder's) and the --set items; the exit status.
+int readSettings(const SiteOptions& options, SettingsItems& settings);
 // Settings, the --set items, the input workbook and the filter, reporting through host;
 // the exit status (kOk when the site is ready).
 int openSite(const SiteOptions& options, const std::filesystem::path& site, Site& data, SettingsItems& settings,

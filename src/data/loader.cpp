@@ -53,6 +53,7 @@ LoadOutcome LoadInputData(Site& site, const excel::WorkbookView& book, const std
   const std::string fileName = workbook.filename().string();
   auto staged = std::make_unique<Site>();
   staged->siteFolder = workbook.parent_path();
+  staged->inputWorkbook = workbook;
   LoadOutcome outcome;
   {
     BusyPointer busy(host);

@@ -79,7 +79,8 @@ struct Site {
   KeyList witnessDates;  // distinct texts of land column 33, ascending
   KeyList witnessTimes;  // distinct texts of land column 34, ascending
 
-  std::filesystem::path siteFolder;  // folder of the loaded workbook
+  std::filesystem::path siteFolder;     // folder of the loaded workbook
+  std::filesystem::path inputWorkbook;  // the loaded workbook itself
   bool filterApplied = false;
 
   // 1-based cell access in the old table names.

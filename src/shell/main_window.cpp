@@ -61,6 +61,12 @@ void MainWindow::buildControls() {
   BOTAN1 = button("BOTAN1", QString::fromUtf8(kLoadCaption));
   BOTAN1->setMinimumHeight(40);
   top->addWidget(BOTAN1, 0, 0);
+  // The input check reads the loaded workbook again, so it waits for a load.
+  InputCheck = button("InputCheck", QStringLiteral("入力チェック"));
+  InputCheck->setMinimumHeight(40);
+  InputCheck->setEnabled(false);
+  InputCheck->setToolTip(QStringLiteral("読み込んだ入力ファイルの疑わしいセルを一覧にします（入力ファイルは変更しません）"));
+  top->addWidget(InputCheck, 0, 2);
   auto* frame1 = named(new QGroupBox(QStringLiteral("infileの種別")), QStringLiteral("Frame1"));
   auto* frameRow = new QHBoxLayout(frame1);
   OptB1[0] = named(new QRadioButton(QStringLiteral("通常ﾃﾞｰﾀ")), QStringLiteral("OptB1_0"));
@@ -140,6 +146,7 @@ void MainWindow::connectControls() {
     connect(b, &QPushButton::clicked, this, [this, work = std::move(work)] { guarded(work); });
   };
   onClick(BOTAN1, [this] { loadInputData(); });
+  onClick(InputCheck, [this] { checkInputData(); });
   onClick(BOTAN6, [this] { applyFilter(); });
   onClick(BOTAN4, [this] { saveConditions(); });
   onClick(BOTAN5, [this] { loadConditions(); });

@@ -65,6 +65,7 @@ class MainWindow : public QMainWindow {
   void guarded(const std::function<void()>& work);
   void runOutput(OutputButton button);
   void loadInputData();      // BOTAN1
+  void checkInputData();     // InputCheck
   void applyFilter();        // BOTAN6
   void saveConditions();     // BOTAN4
   void loadConditions();     // BOTAN5
@@ -89,6 +90,7 @@ class MainWindow : public QMainWindow {
 
  public:
   // The controls under their given names (also their objectNames), for the tabs' builders.
+  QPushButton *InputCheck{};  // "入力チェック", beside BOTAN1
   QPushButton *BOTAN1{}, *BOTAN3{}, *BOTAN4{}, *BOTAN5{}, *BOTAN6{}, *BOTAN7{}, *Command1{};
   QLabel *Label1{}, *Label2{}, *Label3{}, *Label7{}, *Label8{}, *Label9{};
   std::array<QRadioButton*, 2> OptB1{};

@@ -80,3 +80,15 @@ TEST(CliExitStatus, RefusedAndUsageErrorsAreTold) {
   };
   for (const auto& c : cases) EXPECT_EQ(runCli(c.args).status, c.status) << c.args;
 }
+
+TEST(CliCheck, ListsFindingsAndWritesThemAsAWorkbook) {
+  const auto out = zamru::test::scratchDir("cli-check") / "チェック.xlsx";
+  const CliRun run = runCli("check " + sampleSite() + " --out '" + out.string() + "'");
+  EXPECT_EQ(run.status, 3) << run.out;  // the sample site carries a few faults on purpose
+  EXPECT_NE(run.out.find("エラー\tLAND\t"), std::string::npos) << run.out;
+  const CliRun dump = runCli("dump '" + out.string() + "'");
+  EXPECT_EQ(dump.status, 0);
+  EXPECT_NE(dump.out.find("入力チェック!F1\t内容"), std::string::npos) << dump.out;
+  EXPECT_EQ(runCli("check /nonexistent/ZamruDAT.xlsx").status, 1);
+  EXPECT_EQ(runCli("check").status, 2);
+}

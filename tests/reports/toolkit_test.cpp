@@ -10,7 +10,7 @@
 #include "reports/common/co_owner_text.h"
 #include "reports/common/free_cells.h"
 #include "reports/common/key_fields.h"
-#include "reports/common/neighbours.h"
+#include "data/neighbours.h"
 #include "reports/common/paged_sheet.h"
 #include "reports/common/parcel_text.h"
 #include "reports/common/person_lookup.h"

@@ -1,5 +1,5 @@
 // Renders the main window (with the sample site loaded when it has been built) and the
-// system dialog into PNG files for the README. Run by scripts/screenshot.sh.
+// system dialog and the input check into PNG files for the README. Run by scripts/screenshot.sh.
 #include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "shell/input_check_dialog.h"
 #include "shell/system_dialog.h"
 #include "support/paths.h"
 #include "window_fixture.h"
@@ -38,6 +39,15 @@ int main(int argc, char** argv) {
   dialog.show();
   QApplication::processEvents();
   ok = dialog.grab().save(QString::fromStdString((out / "system_dialog.png").string())) && ok;
+  dialog.hide();
+
+  if (window.InputCheck->isEnabled()) {
+    window.InputCheck->click();
+    if (auto* check = window.findChild<zamru::shell::InputCheckDialog*>()) {
+      QApplication::processEvents();
+      ok = check->grab().save(QString::fromStdString((out / "input_check.png").string())) && ok;
+    }
+  }
   for (const auto& m : fixture.messages) std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());
   return ok ? 0 : 1;
 }

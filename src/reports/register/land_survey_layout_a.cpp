@@ -24,6 +24,7 @@ namespace {
 constexpr int kRows = 30;
 constexpr int kFirstCoOwnerLine = 6;
 constexpr int kLastCoOwnerLine = 28;
+constexpr const char* kRegisterSurveyLabel = "戸籍簿等法人登記簿又は商業登記簿調査";
 
 // The split numbering carries over from parcel to parcel where a parcel does not set it.
 struct BranchNumbers {
@@ -46,8 +47,10 @@ class LayoutA {
     if (items_.integer(49) != 0) return;
     xl_.setCell(3, 2, "不動産登記簿");
     xl_.setCell(6, 13, "戸籍簿等調査");
-    xl_.setCell(25, 2, "業登記簿調査\n登記簿又は商\n戸籍簿等法人");
-    xl_.setCell(34, 12, "戸籍簿等法人登記簿又は商業登記簿調査");
+    // One column in reading order: a vertical cell with line feeds prints its lines left to
+    // right in Excel and as one run in LibreOffice, so neither reads the label right.
+    xl_.setCell(25, 2, kRegisterSurveyLabel);
+    xl_.setCell(34, 12, kRegisterSurveyLabel);
   }
 
   void writeParcel(int r) {

@@ -1,8 +1,8 @@
-#include "reports/common/neighbours.h"
+#include "data/neighbours.h"
 
 #include "data/key_list.h"
 
-namespace zamru::reports {
+namespace zamru {
 
 namespace {
 
@@ -51,4 +51,4 @@ int NeighbourIndex::find(std::string_view code) const {
   return m.found ? m.record : 0;
 }
 
-}  // namespace zamru::reports
+}  // namespace zamru
