@@ -8,3 +8,5 @@ cmake --build build
 site=build/examples/site/ZamruDAT.xlsx
 build/Zamru/zamru-cli load "$site"
 build/Zamru/zamru-cli make "$site" land-survey --out build/demo
+build/Zamru/zamru-cli make "$site" land-survey witness-list building-table building-list --out build/demo/common \
+  --set 80=立会人名簿 --set 84=1 --municipality 北見沢市
