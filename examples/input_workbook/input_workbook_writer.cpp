@@ -53,9 +53,9 @@ bool parseTime(const std::string& text, double& serial) {
   return true;
 }
 
-// A note typed where a date or time belongs ("未定", "午前", "13時30分"): Excel keeps it as
-// text. Anything with "/" or ":" is meant as a date or time and must read as one.
-bool isNote(const std::string& text) { return text.find_first_of("/:") == std::string::npos; }
+// A note typed where a date or time belongs ("未定", "午前"): Excel keeps it as text.
+// Anything with a digit is meant as a date or time and must read as one.
+bool isNote(const std::string& text) { return text.find_first_of("0123456789") == std::string::npos; }
 
 void writeInputWorkbook(const std::filesystem::path& output, const std::vector<SheetRows>& sheets) {
   const auto temp = output.parent_path() / ("~" + output.filename().string() + ".tmp");
