@@ -1,5 +1,5 @@
-// The land survey table end to end on a site at capacity (6000 parcels): load, write every
-// page, save. Loading alone is the baseline in the same run; the peak resident size of the
+// The documents of the common batch end to end on a site at capacity (6000 parcels): load,
+// write every page, save. Loading alone is the baseline in the same run; the peak resident size of the
 // process is reported as the counter peak_MB.
 #include <filesystem>
 
@@ -50,8 +50,34 @@ void BM_LandSurveyEndToEnd(benchmark::State& state) {
   std::filesystem::remove_all(out);
 }
 
+// The witness list alone in the batch; state.range(0) is its kind (item 79). (The
+// synthetic site carries no buildings, so the building tables are not measured here.)
+void BM_WitnessListEndToEnd(benchmark::State& state) {
+  zamru::reports::setProgramFolder(ZAMRU_PROGRAM_DIR);
+  const auto out = std::filesystem::temp_directory_path() / "zamru-common-bench";
+  std::filesystem::create_directories(out);
+  for (auto _ : state) {
+    zamru::Site site;
+    zamru::SettingsItems items;
+    if (!loadLargeSite(site, items, state)) return;
+    zamru::reports::CommonBatchChoices choices;
+    choices.chk5 = true;
+    items.setNumber(79, static_cast<double>(state.range(0)));
+    zamru::SilentHost host;
+    zamru::reports::ExcelContext context(host, out);
+    if (!zamru::reports::RunCommonBatch(context, site, items, choices)) {
+      state.SkipWithError("the batch failed");
+      return;
+    }
+  }
+  state.counters["output_MB"] = static_cast<double>(std::filesystem::file_size(out / "ORGCOPY.xlsx")) / 1e6;
+  state.counters["peak_MB"] = peakMegabytes();
+  std::filesystem::remove_all(out);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LandSurveyEndToEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WitnessListEndToEnd)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();
