@@ -11,6 +11,7 @@
 #include "cli/site_options.h"
 #include "reports/engine/report_context.h"
 #include "reports/document_registry.h"
+#include "reports/engine/pdf_copy.h"
 
 extern char** environ;
 
@@ -61,7 +62,7 @@ int listDocuments() {
 int usage(const std::string& why) {
   std::cerr << "zamru-cli make: " << why
             << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
-               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--open]\n       zamru-cli make --list\n";
+               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--pdf] [--open]\n       zamru-cli make --list\n";
   return kUsage;
 }
 
@@ -70,10 +71,12 @@ int runMake(const std::vector<std::string>& args) {
   std::vector<std::string> rest;
   std::optional<fs::path> out;
   bool open = false;
+  bool pdf = false;
   reports::DocumentChoices window;
   std::optional<std::string> municipality;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--open") open = true;
+    else if (args[i] == "--pdf") pdf = true;
     else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
     else if (args[i] == "--witness-date" && i + 1 < args.size()) window.witnessDate = args[++i];
     else if (args[i] == "--municipality" && i + 1 < args.size()) municipality = args[++i];
@@ -104,6 +107,7 @@ int runMake(const std::vector<std::string>& args) {
       return kRefused;
     }
   }
+  if (pdf) settings.setNumber(reports::kPdfBesideItem, 1);
   // The window's Text2 starts from item 101, where it was kept at the last shutdown.
   window.municipality = municipality ? *municipality : settings.text(101);
   reports::ExcelContext context(host, folder);
@@ -113,10 +117,11 @@ int runMake(const std::vector<std::string>& args) {
 const bool registered = registerCommand(
     {"make",
      "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--witness-date DATE] "
-     "[--municipality NAME] [--open] | make --list",
+     "[--municipality NAME] [--pdf] [--open] | make --list",
      "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
      "each workbook's path; --witness-date is the witness date chosen on the その他 tab, --municipality the target "
-     "municipality (Text2, item 101 when not given); --list prints the documents",
+     "municipality (Text2, item 101 when not given); --pdf also writes NAME.pdf beside each workbook (LibreOffice); "
+     "--list prints the documents",
      runMake});
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "reports/ministry/survey_lists.h"
+#include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
 
 namespace zamru::reports {
@@ -23,15 +25,31 @@ bool commonBatch(reports::ExcelContext& excel, const Site& site, const SettingsI
   return RunCommonBatch(excel, site, items, choices);
 }
 
+bool ministrySurvey(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                    const std::vector<std::string>& ids, const DocumentChoices&) {
+  return WriteMinistrySurveyLists(excel, site, items, {chosen(ids, "survey-list"), chosen(ids, "boundary-confirmation")});
+}
+
+bool ministryWitnessRoll(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                         const std::vector<std::string>&, const DocumentChoices& window) {
+  return WriteWitnessListMinistry(excel, site, items, window.municipality);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
-  // A document joins by its line here; the documents of one batch share one workbook.
+  // A document joins by its line here; the documents of one batch share one workbook. The
+  // tab "共通" writes its four in one working copy; the tab "国交省" keeps the order of its
+  // "EXCEL" button: survey lists and confirmation sheet, land record, second set, witness
+  // roll, owner ledger, the remaining tables.
   static const std::vector<DocumentEntry> registry = {
       {"land-survey", "土地調査表", "共通", "Chk1", "common", commonBatch},
       {"witness-list", "立会人名簿", "共通", "Chk5", "common", commonBatch},
       {"building-table", "建物の登記記録調査表", "共通", "Chk6", "common", commonBatch},
       {"building-list", "建物の登記記録調査表（一覧）", "共通", "Chk61", "common", commonBatch},
+      {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
+      {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
+      {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
   };
   return registry;
 }

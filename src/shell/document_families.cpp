@@ -2,6 +2,9 @@
 
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
+#include "reports/ministry/survey_lists.h"
+#include "reports/ministry/survey_lists_dialog.h"
+#include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
 #include "reports/register/witness_dialog.h"
@@ -16,12 +19,21 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   generators[OutputJob::CommonEdition] = [this, &items](const DocumentChoices& c) {
     reports::RunCommonBatch(context(), site_, items, {c.chk1, c.chk5, c.chk6, c.chk61, c.municipality});
   };
+  generators[OutputJob::MinistrySurveyTables] = [this, &items](const DocumentChoices& c) {
+    reports::WriteMinistrySurveyLists(context(), site_, items, {c.chk2k[0], c.chk2k[2]});
+  };
+  generators[OutputJob::MinistryWitnessRoll] = [this, &items](const DocumentChoices& c) {
+    // The target municipality is kept as it is used, as the roll has always done.
+    items.setText(101, c.municipality);
+    reports::WriteWitnessListMinistry(context(), site_, items, c.municipality);
+  };
 
   auto& dialogs = window.dialogs();
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
   dialogs[WindowDialog::Dialog5] = [this, &items](QWidget* parent) {
     reports::Dialog5(items, site_.witnessDates, site_.witnessTimes, parent).exec();
   };
+  dialogs[WindowDialog::DialogK1] = [&items](QWidget* parent) { reports::DialogK1(items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "reports/engine/pdf_copy.h"
 #include "settings/settings_items.h"
 #include "shell/check_value.h"
 
@@ -89,6 +90,10 @@ void SystemDialog::buildControls() {
   Check2 = new QCheckBox(QStringLiteral("作成したEXCELを画面の最前面に表示させる。（XP以降）"));
   Check2->setObjectName(QStringLiteral("Check2"));
   column->addWidget(Check2);
+  CheckPdf = new QCheckBox(QStringLiteral("PDFも出力する"));
+  CheckPdf->setObjectName(QStringLiteral("CheckPdf"));
+  CheckPdf->setToolTip(QStringLiteral("作成したEXCELのブックと同じフォルダに、同じ名前のPDFをLibreOfficeで作ります。"));
+  column->addWidget(CheckPdf);
 
   auto* buttons = new QHBoxLayout;
   Command8 = new QPushButton(QStringLiteral("新版確認"));
@@ -108,6 +113,7 @@ void SystemDialog::fillFromItems() {
   setCheckValue(Check1, items_.integer(110));
   // A file that never stored item 19 leaves the box as it is (unticked).
   if (!items_.isEmpty(19)) setCheckValue(Check2, items_.integer(19));
+  setCheckValue(CheckPdf, items_.integer(reports::kPdfBesideItem));
   const double order = items_.number(0);
   if (order == 0 || order == 1 || order == 2) OptS[static_cast<size_t>(order)]->setChecked(true);
   Cmb1->addItems({QStringLiteral("0:なし"), QStringLiteral("1:甲１"), QStringLiteral("2:甲２"), QStringLiteral("3:甲３"),
@@ -120,6 +126,7 @@ void SystemDialog::storeOnOk() {
   items_.setNumber(kChk1Items[0], checkValue(Chk1[0]));
   items_.setNumber(110, checkValue(Check1));
   items_.setNumber(19, checkValue(Check2));
+  items_.setNumber(reports::kPdfBesideItem, checkValue(CheckPdf));
   items_.setNumber(130, Cmb1->currentIndex());
 }
 

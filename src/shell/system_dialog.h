@@ -30,6 +30,7 @@ class SystemDialog : public QDialog {
   std::array<QRadioButton*, 3> OptS{};
   std::array<QCheckBox*, 4> Chk1{};
   QCheckBox *Check1{}, *Check2{};
+  QCheckBox* CheckPdf{};  // "PDFも出力する" (item 199), an addition of ours
   QComboBox* Cmb1{};
   QPushButton *OKButton{}, *Command8{};
 

@@ -1,5 +1,5 @@
 // Renders the windows that the main window's pictures do not show — Kovur, ZamruUTIL,
-// "ファイル処理", "土地調査表詳細設定" and "立会名簿詳細設定" — into PNG files for the README, each with
+// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定" and "詳細設定（国交省）" — into PNG files for the README, each with
 // options a user would typically have chosen. Run by scripts/screenshot.sh.
 #include <QApplication>
 #include <QWidget>
@@ -10,6 +10,7 @@
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
 #include "exchange/exchange_options.h"
+#include "reports/ministry/survey_lists_dialog.h"
 #include "reports/register/land_survey_dialog.h"
 #include "reports/register/witness_dialog.h"
 #include "settings/settings_items.h"
@@ -50,6 +51,19 @@ zamru::SettingsItems landSurveyItems() {
   return items;
 }
 
+zamru::SettingsItems ministryItems() {
+  zamru::SettingsItems items;
+  items.setText(4, "青葉地方法務局北見沢支局");
+  items.setText(5, "北見沢市建設部用地課");
+  items.setText(6, "北見沢市道南1号線改良工事");
+  items.setText(7, "用地係長　山田　一郎");
+  items.setText(8, "市道南1号線道路改良事業用地測量");
+  items.setText(11, "建設部長　佐藤　正");
+  items.setText(10, "1");
+  items.setNumber(13, 0);
+  return items;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,5 +99,9 @@ int main(int argc, char** argv) {
   for (const char* t : {"10:00:00", "10:30:00", "13:30:00", "9:30:00", "午前"}) times.push_back(t);
   zamru::reports::Dialog5 dialog5(witness, dates, times);
   ok = save(dialog5, out / "dialog5.png") && ok;
+
+  zamru::SettingsItems ministry = ministryItems();
+  zamru::reports::DialogK1 dialogK1(ministry);
+  ok = save(dialogK1, out / "dialog_k1.png") && ok;
   return ok ? 0 : 1;
 }

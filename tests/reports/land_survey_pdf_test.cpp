@@ -1,30 +1,18 @@
-// The produced workbook opens in LibreOffice and prints one page per page block.
-#include <cstdio>
-#include <cstdlib>
-
+// The produced workbook opens in LibreOffice and prints one page per page block; with item
+// 199 the PDF is written beside the workbook by the document run itself.
 #include "data/loader.h"
+#include "pdf_pages.h"
+#include "reports/engine/pdf_copy.h"
 #include "survey_fixture.h"
 
 namespace zamru::test {
 namespace {
 
-bool hasProgram(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
-
-int pdfPages(const std::filesystem::path& pdf) {
-  FILE* out = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
-  if (!out) return -1;
-  char line[512];
-  int pages = -1;
-  while (fgets(line, sizeof line, out))
-    if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
-  pclose(out);
-  return pages;
-}
-
 TEST(LandSurveyPdf, EveryPageBlockPrintsAsOnePage) {
-  if (!hasProgram("soffice") || !hasProgram("pdfinfo")) GTEST_SKIP() << "LibreOffice or poppler-utils missing";
+  if (!canConvertToPdf()) GTEST_SKIP() << "LibreOffice or poppler-utils missing";
   Site site;
   SettingsItems items;
+  items.setNumber(reports::kPdfBesideItem, 1);
   SilentHost quiet;
   ASSERT_EQ(LoadInputData(site, binaryDir() / "examples/site/ZamruDAT.xlsx", items, quiet), LoadOutcome::Loaded);
   for (int layoutB : {0, 1}) {
@@ -37,10 +25,9 @@ TEST(LandSurveyPdf, EveryPageBlockPrintsAsOnePage) {
       expected += layoutB ? (owners + 2) / 3 : 1 + (owners + 10) / 12;
     }
     const auto dir = run->file.parent_path();
-    const std::string command = "cd '" + dir.string() + "' && HOME='" + dir.string() +
-                                "' soffice --headless --convert-to pdf ORGCOPY.xlsx >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(pdfPages(dir / "ORGCOPY.pdf"), expected) << "layout " << (layoutB ? "B" : "A");
+    EXPECT_TRUE(run->host.messages.empty()) << run->host.messages.front().text;
+    EXPECT_EQ(pdfFilePages(dir / "ORGCOPY.pdf"), expected) << "layout " << (layoutB ? "B" : "A");
+    EXPECT_FALSE(std::filesystem::exists(dir / ".zamru-pdf"));
   }
 }
 

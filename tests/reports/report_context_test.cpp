@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "excel/dump.h"
+#include "reports/engine/pdf_copy.h"
 #include "reports/engine/program_folder.h"
 #include "reports/engine/report_context.h"
 #include "reports/engine/report_working_copy.h"
@@ -96,6 +98,23 @@ TEST_F(ReportRun, BatchOptionsComeFromTheSettings) {
     ctx.finishDocument();
     EXPECT_EQ(host.broughtToFront, item);
   }
+}
+
+TEST_F(ReportRun, AFailedPdfIsToldAndLeavesTheWorkbookWhole) {
+  SettingsItems settings;
+  settings.setNumber(kPdfBesideItem, 1);
+  ExcelContext ctx(host_, site_);
+  ctx.startBatch(settings);
+  ctx.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);  // no LibreOffice to be found
+  ctx.finishDocument();
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_NE(host_.messages[0].text.find("PDFを作成できませんでした"), std::string::npos);
+  EXPECT_NE(host_.messages[0].text.find("LibreOffice"), std::string::npos);
+  EXPECT_FALSE(dump(site_ / "ORGCOPY.xlsx").empty());
+  EXPECT_FALSE(std::filesystem::exists(site_ / "ORGCOPY.pdf"));
 }
 
 TEST_F(ReportRun, AWorkingCopyStillOpenIsLeftAloneWithTheStateFourMessage) {

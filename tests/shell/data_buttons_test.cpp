@@ -171,5 +171,22 @@ TEST_F(DataButtonsTest, ConditionFileProblems) {
   EXPECT_TRUE(fixture->messages.empty());
 }
 
+// The ministry tab's button runs each ticked document's generator in turn; the witness
+// roll keeps the target municipality of Text2 as item 101.
+TEST_F(DataButtonsTest, MinistryButtonMakesEachTickedDocument) {
+  reports::setProgramFolder(ZAMRU_PROGRAM_DIR);
+  loadSample();
+  w().Chk2k[0]->setChecked(true);
+  w().Chk2k[2]->setChecked(true);
+  w().Chk2k[4]->setChecked(true);
+  w().Text2->setText(QStringLiteral("北見沢市"));
+  QTest::mouseClick(w().Cmd2, Qt::LeftButton);
+  reports::setProgramFolder({});
+  EXPECT_TRUE(fixture->messages.empty());
+  const QString site = QString::fromStdString((folder / "site").string());
+  EXPECT_EQ(fixture->opened, (std::vector<QString>{site + "/ORGCOPY.xlsx", site + "/立会人名簿.xlsx"}));
+  EXPECT_EQ(fixture->session().items().text(101), "北見沢市");
+}
+
 }  // namespace
 }  // namespace zamru::shell

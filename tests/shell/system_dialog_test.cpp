@@ -98,10 +98,11 @@ TEST(SystemDialogTest, OrderIsKeptOnTheClickAndTheRestOnOk) {
   dialog->Chk1[2]->setChecked(true);
   dialog->Check1->setChecked(true);
   dialog->Check2->setChecked(true);
+  dialog->CheckPdf->setChecked(true);
   dialog->Cmb1->setCurrentIndex(6);
   QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  const std::pair<int, int> expected[] = {{1, 0}, {2, 1}, {3, 0}, {102, 1}, {110, 1}, {19, 1}, {130, 6}, {0, 2}};
+  const std::pair<int, int> expected[] = {{1, 0}, {2, 1}, {3, 0}, {102, 1}, {110, 1}, {19, 1}, {130, 6}, {0, 2}, {199, 1}};
   for (const auto& [item, value] : expected) {
     EXPECT_FALSE(items.isEmpty(item)) << item;
     EXPECT_EQ(items.integer(item), value) << item;

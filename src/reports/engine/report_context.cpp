@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reports/engine/pdf_copy.h"
 #include "reports/engine/report_working_copy.h"
 #include "excel/workbook.h"
 #include "settings/settings_items.h"
@@ -28,6 +29,7 @@ ExcelContext::~ExcelContext() = default;
 void ExcelContext::startBatch(const SettingsItems& settings) {
   shareSeparator = settings.integer(1) == 1 ? "\n" : "";
   bringToFront = settings.integer(19) == 1;
+  pdfBeside = settings.integer(kPdfBesideItem) == 1;
 }
 
 void ExcelContext::openWorkingCopy(const std::filesystem::path& templ, const std::string& workingCopyName) {
@@ -129,6 +131,13 @@ void ExcelContext::finishDocument(const std::vector<std::string>& unusedTemplate
   book.save();
   const auto file = file_;
   release();
+  if (pdfBeside) {
+    host_.setStatus(1, "PDFを出力中");
+    if (std::string why; !writePdfBeside(file, why))
+      host_.message(MessageIcon::Warning, std::string(text::kConfirmTitle),
+                    "PDFを作成できませんでした（EXCELのブックはできています）。\n" + file.string() + "\n" + why,
+                    MessageButtons::Ok);
+  }
   host_.openDocument(file);
   bringExcelToFront();
   host_.setStatus(1, "");

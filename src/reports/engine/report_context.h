@@ -55,6 +55,8 @@ class ExcelContext {
   std::string shareSeparator;
   // Item 19: put the finished document in front.
   bool bringToFront = false;
+  // Item 199: a PDF of each finished document beside it.
+  bool pdfBeside = false;
 
   // Start of a batch: takes the share separator and the bring-to-front option.
   void startBatch(const SettingsItems& settings);

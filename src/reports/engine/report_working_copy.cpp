@@ -1,8 +1,8 @@
 #include "reports/engine/report_working_copy.h"
 
-#include <cstdlib>
 #include <system_error>
 
+#include "reports/engine/libreoffice.h"
 #include "reports/engine/program_folder.h"
 
 namespace zamru::reports {
@@ -32,11 +32,6 @@ std::string dropChars(const std::string& s, int n) {
   return s.substr(i);
 }
 
-std::string shellQuote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
 }  // namespace
 
 std::string xlsxName(std::string_view name) {
@@ -69,13 +64,11 @@ void copyTemplate(const std::filesystem::path& templ, const std::filesystem::pat
       source = sibling;
     } else {
       if (!std::filesystem::exists(templ)) throw TemplateError("雛形ファイルがありません: " + u8(templ));
-      if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+      if (!libreOfficeInstalled())
         throw TemplateError("雛形「" + u8(templ) + "」は .xls 形式です。Excel で .xlsx 形式に保存し直してから選択して下さい。");
       const auto dir = target.parent_path() / ".zamru-convert";
-      std::filesystem::create_directories(dir);
-      const std::string command = "HOME=" + shellQuote(u8(dir)) + " soffice --headless --convert-to xlsx --outdir " + shellQuote(u8(dir)) + " " +
-                                  shellQuote(u8(templ)) + " >/dev/null 2>&1";
-      std::system(command.c_str());
+      std::string ignored;  // a failed conversion is told below, with what the user can do
+      convertWithLibreOffice(templ, "xlsx", dir, ignored);
       source = dir / templ.filename();
       source.replace_extension(".xlsx");
       if (!std::filesystem::exists(source))
