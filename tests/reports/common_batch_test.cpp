@@ -89,10 +89,15 @@ TEST(DocumentRegistry, FindsEveryDocumentByIdAndCaption) {
   for (const auto& e : reports::DocumentRegistry()) {
     EXPECT_TRUE(ids.insert(e.id).second) << e.id;
     EXPECT_EQ(reports::FindDocument(e.id), &e);
-    EXPECT_EQ(reports::FindDocument(e.caption), &e);
+    ASSERT_NE(reports::FindDocument(e.caption), nullptr) << e.caption;
+    EXPECT_EQ(reports::FindDocument(e.caption)->caption, e.caption);
     EXPECT_TRUE(e.generate) << e.id;
   }
   EXPECT_EQ(reports::FindDocument("land-survey")->checkBox, "Chk1");
+  // Two tabs call their witness list "立会人名簿": the caption finds the first tab's, the id
+  // tells them apart.
+  EXPECT_EQ(reports::FindDocument("立会人名簿")->id, "witness-list");
+  EXPECT_EQ(reports::FindDocument("witness-roll")->checkBox, "Chk2k(4)");
   EXPECT_EQ(reports::FindDocument("土地調査"), nullptr);
 }
 
