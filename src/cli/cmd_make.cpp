@@ -62,7 +62,8 @@ int listDocuments() {
 int usage(const std::string& why) {
   std::cerr << "zamru-cli make: " << why
             << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
-               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--pdf] [--open]\n       zamru-cli make --list\n";
+               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--boundary] [--input-order] "
+               "[--real-estate-numbers] [--pdf] [--open]\n       zamru-cli make --list\n";
   return kUsage;
 }
 
@@ -74,12 +75,18 @@ int runMake(const std::vector<std::string>& args) {
   bool pdf = false;
   reports::DocumentChoices window;
   std::optional<std::string> municipality;
+  // The 地籍 tab's Check3 "境界", Check4 "入力順" and ChkFDU "不動産番号"; unset, they start
+  // from items 151, 132 and 125 as the window's boxes do.
+  std::optional<bool> boundary, inputOrder, realEstate;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--open") open = true;
     else if (args[i] == "--pdf") pdf = true;
     else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
     else if (args[i] == "--witness-date" && i + 1 < args.size()) window.witnessDate = args[++i];
     else if (args[i] == "--municipality" && i + 1 < args.size()) municipality = args[++i];
+    else if (args[i] == "--boundary") boundary = true;
+    else if (args[i] == "--input-order") inputOrder = true;
+    else if (args[i] == "--real-estate-numbers") realEstate = true;
     else if (args[i] == "--list") return usage("--list takes no other arguments");
     else rest.push_back(args[i]);
   }
@@ -110,6 +117,9 @@ int runMake(const std::vector<std::string>& args) {
   if (pdf) settings.setNumber(reports::kPdfBesideItem, 1);
   // The window's Text2 starts from item 101, where it was kept at the last shutdown.
   window.municipality = municipality ? *municipality : settings.text(101);
+  window.check3 = boundary.value_or(settings.integer(151) == 1);
+  window.check4 = inputOrder.value_or(settings.integer(132) == 1);
+  window.chkFDU = realEstate.value_or(settings.integer(125) == 1);
   reports::ExcelContext context(host, folder);
   return reports::MakeDocuments(context, site, settings, chosen, window) ? kOk : kRefused;
 }
@@ -117,11 +127,12 @@ int runMake(const std::vector<std::string>& args) {
 const bool registered = registerCommand(
     {"make",
      "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--witness-date DATE] "
-     "[--municipality NAME] [--pdf] [--open] | make --list",
+     "[--municipality NAME] [--boundary] [--input-order] [--real-estate-numbers] [--pdf] [--open] | make --list",
      "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
      "each workbook's path; --witness-date is the witness date chosen on the その他 tab, --municipality the target "
-     "municipality (Text2, item 101 when not given); --pdf also writes NAME.pdf beside each workbook (LibreOffice); "
-     "--list prints the documents",
+     "municipality (Text2, item 101 when not given); --boundary, --input-order and --real-estate-numbers tick the 地籍 "
+     "tab's 境界, 入力順 and 不動産番号 (items 151, 132, 125 when not given); --pdf also writes NAME.pdf beside each "
+     "workbook (LibreOffice); --list prints the documents",
      runMake});
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reports/cadastral/cadastral_batch.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
@@ -35,6 +36,19 @@ bool ministryWitnessRoll(reports::ExcelContext& excel, const Site& site, const S
   return WriteWitnessListMinistry(excel, site, items, window.municipality);
 }
 
+// The ids of the tab "地籍" in the order of Chktsk(0..12).
+constexpr const char* kCadastralIds[13] = {
+    "cadastral-field-sheet", "cadastral-data-sheet", "cadastral-register", "pre-survey-ledger",
+    "change-items-list", "district-category-table", "parcel-count-changes", "district-area-counts",
+    "result-confirmation", "inspection-record", "category-change-statement", "change-item-counts", "article-14"};
+
+bool cadastralBatch(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                    const std::vector<std::string>& ids, const DocumentChoices& window) {
+  DocumentChoices choices = window;
+  for (size_t i = 0; i < choices.chktsk.size(); ++i) choices.chktsk[i] = chosen(ids, kCadastralIds[i]);
+  return RunCadastralBatch(excel, site, items, choices);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -50,6 +64,20 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
       {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
+      // The tab "地籍": one run writes the cadastral workbook, then the Article 14 survey.
+      {kCadastralIds[0], "地籍調査票（現地調査用）", "地籍", "Chktsk(0)", "cadastral", cadastralBatch},
+      {kCadastralIds[1], "地籍調査票（データ出力用）", "地籍", "Chktsk(1)", "cadastral", cadastralBatch},
+      {kCadastralIds[2], "地籍簿", "地籍", "Chktsk(2)", "cadastral", cadastralBatch},
+      {kCadastralIds[3], "一筆調査前名寄帳", "地籍", "Chktsk(3)", "cadastral", cadastralBatch},
+      {kCadastralIds[4], "異動項目別地番一覧表", "地籍", "Chktsk(4)", "cadastral", cadastralBatch},
+      {kCadastralIds[5], "地区別地目別集計表", "地籍", "Chktsk(5)", "cadastral", cadastralBatch},
+      {kCadastralIds[6], "筆数変動一覧表", "地籍", "Chktsk(6)", "cadastral", cadastralBatch},
+      {kCadastralIds[7], "実施地区面積別筆数表", "地籍", "Chktsk(7)", "cadastral", cadastralBatch},
+      {kCadastralIds[8], "地籍調査結果閲覧確認書", "地籍", "Chktsk(8)", "cadastral", cadastralBatch},
+      {kCadastralIds[9], "土地閲覧調書", "地籍", "Chktsk(9)", "cadastral", cadastralBatch},
+      {kCadastralIds[10], "地目別筆数面積変動表等調書", "地籍", "Chktsk(10)", "cadastral", cadastralBatch},
+      {kCadastralIds[11], "異動項目別筆数調書", "地籍", "Chktsk(11)", "cadastral", cadastralBatch},
+      {kCadastralIds[12], "法14条調査", "地籍", "Chktsk(12)", "cadastral", cadastralBatch},
   };
   return registry;
 }

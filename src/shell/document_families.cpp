@@ -1,7 +1,12 @@
 #include "shell/document_families.h"
 
+#include <algorithm>
+
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
+#include "reports/cadastral/article14_survey.h"
+#include "reports/cadastral/cadastral_batch.h"
+#include "reports/cadastral/cadastral_dialog.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
@@ -27,6 +32,15 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
     items.setText(101, c.municipality);
     reports::WriteWitnessListMinistry(context(), site_, items, c.municipality);
   };
+  // Cmnd5's plan runs the workbook and the Article 14 survey as two jobs; the second is
+  // left out when the first fails, as the batch would.
+  generators[OutputJob::CadastralBatch] = [this, &items](const DocumentChoices& c) {
+    cadastralFailed_ = !reports::WriteCadastralWorkbook(context(), site_, items, c);
+  };
+  generators[OutputJob::Article14Survey] = [this, &items](const DocumentChoices& c) {
+    const bool afterWorkbook = std::any_of(c.chktsk.begin(), c.chktsk.begin() + 12, [](bool b) { return b; });
+    if (!(afterWorkbook && cadastralFailed_)) reports::TSK_14J(context(), site_, items);
+  };
 
   auto& dialogs = window.dialogs();
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
@@ -34,6 +48,7 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
     reports::Dialog5(items, site_.witnessDates, site_.witnessTimes, parent).exec();
   };
   dialogs[WindowDialog::DialogK1] = [&items](QWidget* parent) { reports::DialogK1(items, parent).exec(); };
+  dialogs[WindowDialog::DialogT1] = [&items](QWidget* parent) { reports::DialogT1(items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 

@@ -1,6 +1,7 @@
 // Renders the windows that the main window's pictures do not show — Kovur, ZamruUTIL,
-// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定" and "詳細設定（国交省）" — into PNG files for the README, each with
-// options a user would typically have chosen. Run by scripts/screenshot.sh.
+// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定", "詳細設定（国交省）" and
+// "地籍詳細設定" — into PNG files for the README, each with options a user would typically
+// have chosen. Run by scripts/screenshot.sh.
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
 #include "exchange/exchange_options.h"
+#include "reports/cadastral/cadastral_dialog.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/register/land_survey_dialog.h"
 #include "reports/register/witness_dialog.h"
@@ -103,5 +105,13 @@ int main(int argc, char** argv) {
   zamru::SettingsItems ministry = ministryItems();
   zamru::reports::DialogK1 dialogK1(ministry);
   ok = save(dialogK1, out / "dialog_k1.png") && ok;
+
+  zamru::SettingsItems cadastral;
+  cadastral.setNumber(150, 1);
+  cadastral.setText(152, "12");
+  cadastral.setText(160, "北見沢市長　北見　太郎");
+  cadastral.setNumber(165, 1);
+  zamru::reports::DialogT1 dialogT1(cadastral);
+  ok = save(dialogT1, out / "dialog_t1.png") && ok;
   return ok ? 0 : 1;
 }

@@ -66,6 +66,7 @@ struct FaultCase {
   const char* value;
   const char* expected;
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << "column " << c.column << " holds " << c.value; }
 
 class InputWorkbookFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
