@@ -55,7 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"  2024/5/1  ", at(2024, 5, 1)},             Case{"", std::nullopt},
         Case{"未定", std::nullopt},                       Case{"12-3", at(2024, 12, 3)},
         Case{"13-3", std::nullopt},
-        Case{"123", std::nullopt},                        Case{"1.5", std::nullopt}));
+        Case{"123", std::nullopt},                        Case{"1.5", std::nullopt},
+        Case{"2024年5月1日9時30分15秒", at(2024, 5, 1, 9, 30, 15)}, Case{"h31/4/30", at(2019, 4, 30)},
+        Case{"平成31年5月1日", at(2019, 5, 1)},           Case{"令和元年5月1日", at(2019, 5, 1)}));
+
+// Whatever a cell holds, reading it as a date neither recurses nor backtracks with its length.
+TEST(ReadDate, HugeTextsAreNoDates) {
+  EXPECT_EQ(readDate(std::string(30000, '1'), 2024), std::nullopt);
+  EXPECT_EQ(readDate(std::string(30000, '1') + ":30", 2024), std::nullopt);
+  EXPECT_EQ(readDate(std::string(20000, ' ') + "9:30" + std::string(20000, ' '), 2024), std::nullopt);
+}
 
 TEST(DateValue, DatesTextsAndOtherCells) {
   EXPECT_EQ(dateValue(zamru::Cell::fromDate(45413.5)), 45413.5);

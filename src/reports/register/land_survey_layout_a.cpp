@@ -2,6 +2,8 @@
 // and the co-owner continuation page in rows 31-60 of the template.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "data/heirs.h"
 #include "data/key_list.h"
@@ -97,11 +99,14 @@ class LayoutA {
   void set(int line, int col, const Cell& v) { WriteValue(xl_, b_ + line, col, v); }
   void set(int line, int col, const std::string& v) { xl_.setCell(b_ + line, col, v); }
 
+  // The survey dates and surveyors (items 39-46) are the same on every page: formatted once.
   void writeHeader() {
     static constexpr int kDateRows[4] = {3, 4, 6, 7};
+    if (header_.empty())
+      for (int k = 0; k < 4; ++k) header_.push_back({EraText(ItemCell(items_, 39 + k)), EraText(ItemCell(items_, 43 + k))});
     for (int k = 0; k < 4; ++k) {
-      set(kDateRows[k], 16, EraText(ItemCell(items_, 39 + k)));
-      set(kDateRows[k], 19, EraText(ItemCell(items_, 43 + k)));
+      set(kDateRows[k], 16, header_[k].first);
+      set(kDateRows[k], 19, header_[k].second);
     }
   }
 
@@ -272,6 +277,7 @@ class LayoutA {
   SerialNumbers serials_;
   BranchNumbers branches_;
   std::string copied_;  // the template block on the clipboard
+  std::vector<std::pair<std::string, std::string>> header_;
   int b_ = 0;  // first row of the current page minus one
 };
 
