@@ -21,3 +21,12 @@ build/Zamru/zamru-cli make "$cadastral" cadastral-field-sheet cadastral-data-she
   pre-survey-ledger change-items-list district-category-table parcel-count-changes district-area-counts \
   result-confirmation inspection-record category-change-statement change-item-counts article-14 \
   --set 150=1 --set 165=1 --set 152=12 --set "160=北見沢市長　北見　太郎" --out build/demo/cadastral
+# The tab その他 with the sample letter templates: letters for the first witness day,
+# the consent list (its own folder: it shares the working copy name ORGCOPY.xlsx), the
+# confirmation letters (every co-owner) and the rights-holder papers.
+build/Zamru/zamru-cli make "$site" request-letters --witness-date 2024/10/15 \
+  --template build/examples/templates/立会依頼書雛形.xlsx --out build/demo
+build/Zamru/zamru-cli make "$site" consent-list --out build/demo/consent-list
+build/Zamru/zamru-cli make "$site" confirmation-letters --set 3=1 \
+  --template build/examples/templates/立会確認書雛形.xlsx --out build/demo
+build/Zamru/zamru-cli make "$site" rights-holder-list rights-holder-survey --set 95=1 --out build/demo

@@ -63,7 +63,7 @@ int usage(const std::string& why) {
   std::cerr << "zamru-cli make: " << why
             << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
                "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--boundary] [--input-order] "
-               "[--real-estate-numbers] [--pdf] [--open]\n       zamru-cli make --list\n";
+               "[--real-estate-numbers] [--pdf] [--template FILE] [--open]\n       zamru-cli make --list\n";
   return kUsage;
 }
 
@@ -78,6 +78,7 @@ int runMake(const std::vector<std::string>& args) {
   // The 地籍 tab's Check3 "境界", Check4 "入力順" and ChkFDU "不動産番号"; unset, they start
   // from items 151, 132 and 125 as the window's boxes do.
   std::optional<bool> boundary, inputOrder, realEstate;
+  std::optional<std::string> letterTemplate;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--open") open = true;
     else if (args[i] == "--pdf") pdf = true;
@@ -87,6 +88,7 @@ int runMake(const std::vector<std::string>& args) {
     else if (args[i] == "--boundary") boundary = true;
     else if (args[i] == "--input-order") inputOrder = true;
     else if (args[i] == "--real-estate-numbers") realEstate = true;
+    else if (args[i] == "--template" && i + 1 < args.size()) letterTemplate = args[++i];
     else if (args[i] == "--list") return usage("--list takes no other arguments");
     else rest.push_back(args[i]);
   }
@@ -99,6 +101,18 @@ int runMake(const std::vector<std::string>& args) {
     const auto* entry = reports::FindDocument(options.positional[i]);
     if (!entry) return usage("unknown document '" + options.positional[i] + "' (see make --list)");
     chosen.push_back(entry);
+  }
+
+  // The letters' own template for this run, in the item their "雛形選択" button sets.
+  int templateItem = 0;
+  if (letterTemplate) {
+    for (const auto* entry : chosen) {
+      const int item = entry->id == "request-letters" ? 87 : entry->id == "confirmation-letters" ? 88 : 0;
+      if (item == 0) continue;
+      if (templateItem != 0) return usage("--template names one letter's template (use --set 87=FILE --set 88=FILE for both)");
+      templateItem = item;
+    }
+    if (templateItem == 0) return usage("--template is for request-letters or confirmation-letters");
   }
 
   MakeHost host(open);
@@ -115,6 +129,7 @@ int runMake(const std::vector<std::string>& args) {
     }
   }
   if (pdf) settings.setNumber(reports::kPdfBesideItem, 1);
+  if (templateItem != 0) settings.setText(templateItem, fs::absolute(*letterTemplate).string());
   // The window's Text2 starts from item 101, where it was kept at the last shutdown.
   window.municipality = municipality ? *municipality : settings.text(101);
   window.check3 = boundary.value_or(settings.integer(151) == 1);
@@ -127,12 +142,14 @@ int runMake(const std::vector<std::string>& args) {
 const bool registered = registerCommand(
     {"make",
      "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--witness-date DATE] "
-     "[--municipality NAME] [--boundary] [--input-order] [--real-estate-numbers] [--pdf] [--open] | make --list",
+     "[--municipality NAME] [--boundary] [--input-order] [--real-estate-numbers] [--pdf] [--template FILE] [--open] "
+     "| make --list",
      "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
      "each workbook's path; --witness-date is the witness date chosen on the その他 tab, --municipality the target "
      "municipality (Text2, item 101 when not given); --boundary, --input-order and --real-estate-numbers tick the 地籍 "
      "tab's 境界, 入力順 and 不動産番号 (items 151, 132, 125 when not given); --pdf also writes NAME.pdf beside each "
-     "workbook (LibreOffice); --list prints the documents",
+     "workbook (LibreOffice); --template the user's letter template of request-letters or confirmation-letters "
+     "(items 87/88 when not given); --list prints the documents",
      runMake});
 
 }  // namespace

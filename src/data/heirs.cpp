@@ -22,4 +22,13 @@ int PresumedHeirRow(const Site& site, int personIndex) {
   return 0;
 }
 
+int PresumedHeirInAnyGroup(const Site& site, int personIndex) {
+  for (int g : HeirGroupsOf(site, personIndex)) {
+    const HeirGroup& group = site.heirGroups[g];
+    for (int r = group.first; r <= group.last; ++r)
+      if (site.heirs(r, kHeirColStatus).asText() == kPresumedHeirStatus) return r;
+  }
+  return 0;
+}
+
 }  // namespace zamru

@@ -17,6 +17,10 @@ int PresumedHeirRow(const Site& site, int personIndex);
 // The same lookup under the name the land record documents know it by.
 inline int Suitei_SSK(const Site& site, int personIndex) { return PresumedHeirRow(site, personIndex); }
 
+// The Heirs row of the presumed heir searched in every matching group in order: a key
+// whose rows were entered in two runs forms two groups, and the heir may be in the second.
+int PresumedHeirInAnyGroup(const Site& site, int personIndex);
+
 constexpr int kHeirColStatus = 9;
 constexpr const char* kPresumedHeirStatus = "推定相続人";
 

@@ -116,13 +116,15 @@ void BuildOrders(Site& site, const SettingsItems& settings, Host& host) {
   host.setStatus(1, "出力する準備が整いました。");
 }
 
-void BuildLocationOrder(Site& site) {
+void BuildLocationOrder(Site& site) { site.locationOwnerOrder = LocationOwnerOrderOf(site); }
+
+KeyList LocationOwnerOrderOf(const Site& site) {
   KeyList list;
   list.reserve(site.landCount);
   for (const RowFields& f : rowFields(site, false))
     list.push_back(f.location + f.oaza + f.owner + f.group + f.lotBranchRow);
   SortKeyList(list, 1, list.count());
-  site.locationOwnerOrder = std::move(list);
+  return list;
 }
 
 }  // namespace zamru

@@ -17,6 +17,8 @@ void BuildOrders(Site& site, const SettingsItems& settings, Host& host);
 
 // LocationOwnerOrder, which only the prefecture documents need.
 void BuildLocationOrder(Site& site);
+// The same list built for a document that only reads the site.
+KeyList LocationOwnerOrderOf(const Site& site);
 
 // The key fields, for code that builds its own lists in the same layout.
 std::string TextKeyField(const Cell& cell);            // 10 characters

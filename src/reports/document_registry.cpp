@@ -6,6 +6,11 @@
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
+#include "reports/witness/confirmation_letters.h"
+#include "reports/witness/consent_lists.h"
+#include "reports/witness/request_letters.h"
+#include "reports/witness/rights_holders.h"
+#include "text/shared_messages.h"
 
 namespace zamru::reports {
 
@@ -49,6 +54,27 @@ bool cadastralBatch(reports::ExcelContext& excel, const Site& site, const Settin
   return RunCadastralBatch(excel, site, items, choices);
 }
 
+bool requestLetters(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                    const std::vector<std::string>&, const DocumentChoices& window) {
+  return WitnessRequestLetters(excel, site, items, window);
+}
+
+bool consentList(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                 const std::vector<std::string>&, const DocumentChoices&) {
+  return ConsentLists(excel, site, items);
+}
+
+bool confirmationLetters(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                         const std::vector<std::string>&, const DocumentChoices&) {
+  return ConfirmationLetters(excel, site, items);
+}
+
+bool rightsHolders(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                   const std::vector<std::string>& ids, const DocumentChoices&) {
+  return RightsHolderDocuments(excel, site, items,
+                               {chosen(ids, "rights-holder-list"), chosen(ids, "rights-holder-survey")});
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -64,6 +90,13 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
       {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
+      // The その他 tab in the order its "EXCEL" button runs them.
+      {"request-letters", "立会依頼書(フリーフォーマット) ", "その他", "Chk7", "request-letters", requestLetters},
+      {"consent-list", "境界確認同意書一覧表", "その他", "Chk9", "consent-list", consentList},
+      {"confirmation-letters", "境界立会確認書（フリーフォーマット) ", "その他", "Chk10", "confirmation-letters",
+       confirmationLetters},
+      {"rights-holder-list", "権利者確認調書一覧表", "その他", "Chk11", "rights-holder", rightsHolders},
+      {"rights-holder-survey", "権利者調査表", "その他", "Chk12", "rights-holder", rightsHolders},
       // The tab "地籍": one run writes the cadastral workbook, then the Article 14 survey.
       {kCadastralIds[0], "地籍調査票（現地調査用）", "地籍", "Chktsk(0)", "cadastral", cadastralBatch},
       {kCadastralIds[1], "地籍調査票（データ出力用）", "地籍", "Chktsk(1)", "cadastral", cadastralBatch},
@@ -83,13 +116,24 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
 }
 
 const DocumentEntry* FindDocument(std::string_view idOrCaption) {
+  // Some captions end in a blank, which nobody types on a command line.
+  auto trimmed = [](std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+  };
   for (const DocumentEntry& e : DocumentRegistry())
-    if (e.id == idOrCaption || e.caption == idOrCaption) return &e;
+    if (e.id == idOrCaption || trimmed(e.caption) == trimmed(idOrCaption)) return &e;
   return nullptr;
 }
 
 bool MakeDocuments(ExcelContext& excel, const Site& site, const SettingsItems& items,
                    const std::vector<const DocumentEntry*>& chosenEntries, const DocumentChoices& window) {
+  // The witness request letters need the day: without it none of the tab's documents runs.
+  const DocumentEntry* requests = FindDocument("request-letters");
+  if (window.witnessDate.empty() && std::find(chosenEntries.begin(), chosenEntries.end(), requests) != chosenEntries.end()) {
+    excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(kNoWitnessDateMessage));
+    return false;
+  }
   bool allMade = true;
   std::vector<std::string> done;
   for (const DocumentEntry& e : DocumentRegistry()) {

@@ -13,6 +13,11 @@
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
 #include "reports/register/witness_dialog.h"
+#include "reports/witness/confirmation_letters.h"
+#include "reports/witness/consent_lists.h"
+#include "reports/witness/request_letters.h"
+#include "reports/witness/rights_holders.h"
+#include "reports/witness/rights_holders_dialog.h"
 #include "settings/settings_items.h"
 #include "shell/main_window.h"
 
@@ -41,6 +46,18 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
     const bool afterWorkbook = std::any_of(c.chktsk.begin(), c.chktsk.begin() + 12, [](bool b) { return b; });
     if (!(afterWorkbook && cadastralFailed_)) reports::TSK_14J(context(), site_, items);
   };
+  generators[OutputJob::WitnessRequestLetters] = [this, &items](const DocumentChoices& c) {
+    reports::WitnessRequestLetters(context(), site_, items, c);
+  };
+  generators[OutputJob::ConsentList] = [this, &items](const DocumentChoices&) {
+    reports::ConsentLists(context(), site_, items);
+  };
+  generators[OutputJob::ConfirmationLetters] = [this, &items](const DocumentChoices&) {
+    reports::ConfirmationLetters(context(), site_, items);
+  };
+  generators[OutputJob::RightsHolderDocuments] = [this, &items](const DocumentChoices& c) {
+    reports::RightsHolderDocuments(context(), site_, items, {c.chk11, c.chk12});
+  };
 
   auto& dialogs = window.dialogs();
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
@@ -49,6 +66,7 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   };
   dialogs[WindowDialog::DialogK1] = [&items](QWidget* parent) { reports::DialogK1(items, parent).exec(); };
   dialogs[WindowDialog::DialogT1] = [&items](QWidget* parent) { reports::DialogT1(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog7] = [&items](QWidget* parent) { reports::Dialog7(items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 

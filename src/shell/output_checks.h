@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reports/document_choices.h"
+#include "reports/witness/request_letters.h"
 
 namespace zamru::shell {
 
@@ -39,7 +40,7 @@ enum class OutputJob {
   Article14Survey,         // Chktsk(12)
 };
 
-inline constexpr std::string_view kNoWitnessDateMessage = "立会依頼書の出力では、必ず立会日を指定して下さい。";
+using reports::kNoWitnessDateMessage;
 
 struct OutputPlan {
   std::optional<std::string> refusal;  // shown with title text::kConfirmTitle and the warning icon

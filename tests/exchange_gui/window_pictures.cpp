@@ -1,7 +1,7 @@
 // Renders the windows that the main window's pictures do not show — Kovur, ZamruUTIL,
-// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定", "詳細設定（国交省）" and
-// "地籍詳細設定" — into PNG files for the README, each with options a user would typically
-// have chosen. Run by scripts/screenshot.sh.
+// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定", "詳細設定（国交省）", "地籍詳細設定"
+// and "権利者調書詳細設定" — into PNG files for the README, each with options a user would
+// typically have chosen. Run by scripts/screenshot.sh.
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/register/land_survey_dialog.h"
 #include "reports/register/witness_dialog.h"
+#include "reports/witness/rights_holders_dialog.h"
 #include "settings/settings_items.h"
 #include "update/form1.h"
 
@@ -113,5 +114,14 @@ int main(int argc, char** argv) {
   cadastral.setNumber(165, 1);
   zamru::reports::DialogT1 dialogT1(cadastral);
   ok = save(dialogT1, out / "dialog_t1.png") && ok;
+
+  zamru::SettingsItems rights;
+  rights.setText(92, "2024/10/1");
+  rights.setText(93, "前田　隆");
+  rights.setNumber(95, 1);
+  rights.setText(127, "様式第3号");
+  rights.setText(99, "北見沢市道路改良事業　第1工区");
+  zamru::reports::Dialog7 dialog7(rights);
+  ok = save(dialog7, out / "dialog7.png") && ok;
   return ok ? 0 : 1;
 }

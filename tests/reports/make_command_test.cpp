@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <sstream>
 
 #include "support/paths.h"
 #include <gtest/gtest.h>
@@ -53,6 +54,30 @@ TEST(MakeCommand, MinistryDocumentsInTheTabsOrder) {
   ASSERT_NE(survey, std::string::npos) << made.out;
   ASSERT_NE(roll, std::string::npos) << made.out;
   EXPECT_LT(survey, roll);
+}
+
+// The tab その他 from the command line: the witness day checked before anything runs, a
+// letter template given for the run, the documents in the tab's order.
+TEST(MakeCommand, WitnessDocuments) {
+  const std::string site = "'" + (binaryDir() / "examples/site").string() + "'";
+  const auto out = scratchDir("make-witness");
+  const std::string letter = "'" + (binaryDir() / "examples/templates/立会依頼書雛形.xlsx").string() + "'";
+  // Without a witness day nothing runs, not even the consent list named with the letters.
+  EXPECT_EQ(run("make " + site + " consent-list request-letters --out '" + out.string() + "/none'").status, 1);
+  EXPECT_FALSE(std::filesystem::exists(out / "none/ORGCOPY.xlsx"));
+  // --template belongs to one letter document.
+  EXPECT_EQ(run("make " + site + " consent-list --template " + letter).status, 2);
+  EXPECT_EQ(run("make " + site + " request-letters confirmation-letters --template " + letter).status, 2);
+  const Result made = run("make " + site + " rights-holder-survey '立会依頼書(フリーフォーマット)' consent-list --witness-date 2024/10/15 --template " +
+                          letter + " --out '" + out.string() + "/docs'");
+  EXPECT_EQ(made.status, 0);
+  // The workbooks' paths among the stage texts, in the order of the tab's button.
+  std::vector<std::string> paths;
+  std::istringstream lines(made.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(out.string(), 0) == 0) paths.push_back(line);
+  EXPECT_EQ(paths, (std::vector<std::string>{(out / "docs/立会依頼書.xlsx").string(), (out / "docs/ORGCOPY.xlsx").string(),
+                                             (out / "docs/権利調査.xlsx").string()}));
 }
 
 }  // namespace

@@ -134,6 +134,35 @@ TEST_F(DataButtonsTest, CadastralTabMakesBothWorkbooksAndAFailureStopsTheSecond)
   EXPECT_TRUE(fixture->opened.empty());
 }
 
+// The tab その他: the letters' templates chosen with "雛形選択", then every document of the
+// tab from one press of its button, each into its own workbook in the tab's order.
+TEST_F(DataButtonsTest, WitnessTabProducesEveryDocumentInOrder) {
+  const fs::path templates = test::binaryDir() / "examples/templates";
+  if (!fs::exists(test::programDir() / "権利調査ORG.xlsx") || !fs::exists(templates)) GTEST_SKIP() << "templates not built";
+  reports::setProgramFolder(test::programDir());
+  loadSample();
+  fixture->fileChoices.push_back(QString::fromStdString((templates / "立会依頼書雛形.xlsx").string()));
+  QTest::mouseClick(w().Command6, Qt::LeftButton);
+  EXPECT_EQ(fixture->fileRequests.back().title, "立会依頼書雛形選択");
+  EXPECT_EQ(fixture->fileRequests.back().filter, "EXCELﾜｰｸｼｰﾄ(*.xls*)|*.xls*");
+  fixture->fileChoices.push_back(QString::fromStdString((templates / "立会確認書雛形.xlsx").string()));
+  QTest::mouseClick(w().Command7, Qt::LeftButton);
+  EXPECT_EQ(fixture->fileRequests.back().title, "立会確認書雛形選択");
+  EXPECT_EQ(w().Label7->text(), QString::fromStdString((templates / "立会確認書雛形.xlsx").string()));
+  for (QCheckBox* box : {w().Chk7, w().Chk9, w().Chk10, w().Chk12}) box->setChecked(true);
+  w().TICMB->setCurrentIndex(0);
+  QTest::mouseClick(w().Cmd4, Qt::LeftButton);
+  reports::setProgramFolder({});
+  EXPECT_TRUE(fixture->messages.empty()) << fixture->messages[0].text;
+  std::vector<std::string> names;
+  for (const QString& file : fixture->opened) {
+    const fs::path produced = file.toStdString();
+    EXPECT_EQ(produced.parent_path(), folder / "site");
+    names.push_back(produced.filename().string());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"立会依頼書.xlsx", "ORGCOPY.xlsx", "立会確認書.xlsx", "権利調査.xlsx"}));
+}
+
 TEST_F(DataButtonsTest, FilterBeforeLoadingSaysThereIsNoData) {
   QTest::mouseClick(w().BOTAN6, Qt::LeftButton);
   ASSERT_EQ(fixture->messages.size(), 1u);
