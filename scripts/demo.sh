@@ -14,6 +14,8 @@ build/Zamru/zamru-cli make "$site" land-survey witness-list building-table build
 # name as the common batch's, so they go to a folder of their own.
 build/Zamru/zamru-cli make "$site" survey-list boundary-confirmation --out build/demo/ministry
 build/Zamru/zamru-cli make "$site" witness-roll --municipality 北見沢市 --out build/demo/ministry
+# The ministry tab's second set and the owner ledger (co-owners on lines of their own).
+build/Zamru/zamru-cli make "$site" ministry-set-2 owner-ledger --set 165=1 --out build/demo/ministry
 # The tab "地籍" on the cadastral sample: every sheet of the cadastral workbook after the
 # survey (item 150 = 1) and the Article 14 workbook.
 cadastral=build/examples/cadastral-site/ZamruDAT.xlsx

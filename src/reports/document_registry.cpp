@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "reports/cadastral/cadastral_batch.h"
+#include "reports/ministry/owner_ledger.h"
+#include "reports/ministry/register_survey_set.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/register/common_batch.h"
@@ -75,6 +77,16 @@ bool rightsHolders(reports::ExcelContext& excel, const Site& site, const Setting
                                {chosen(ids, "rights-holder-list"), chosen(ids, "rights-holder-survey")});
 }
 
+bool ministrySecondSet(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                       const std::vector<std::string>&, const DocumentChoices&) {
+  return WriteMinistryRegisterSet(excel, site, items);
+}
+
+bool ownerLedger(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                 const std::vector<std::string>&, const DocumentChoices&) {
+  return WriteOwnerLedger(excel, site, items);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -89,7 +101,10 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"building-list", "建物の登記記録調査表（一覧）", "共通", "Chk61", "common", commonBatch},
       {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
       {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
+      {"ministry-set-2", "国交省２ (調査表・立会整理簿・承諾書・承諾書目次）", "国交省", "Chk2k(3)", "ministry-set-2",
+       ministrySecondSet},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
+      {"owner-ledger", "所有者一覧表（名寄せ）", "国交省", "Chk2k(5)", "owner-ledger", ownerLedger},
       // The その他 tab in the order its "EXCEL" button runs them.
       {"request-letters", "立会依頼書(フリーフォーマット) ", "その他", "Chk7", "request-letters", requestLetters},
       {"consent-list", "境界確認同意書一覧表", "その他", "Chk9", "consent-list", consentList},

@@ -7,6 +7,8 @@
 #include "reports/cadastral/article14_survey.h"
 #include "reports/cadastral/cadastral_batch.h"
 #include "reports/cadastral/cadastral_dialog.h"
+#include "reports/ministry/owner_ledger.h"
+#include "reports/ministry/register_survey_set.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
@@ -57,6 +59,12 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   };
   generators[OutputJob::RightsHolderDocuments] = [this, &items](const DocumentChoices& c) {
     reports::RightsHolderDocuments(context(), site_, items, {c.chk11, c.chk12});
+  };
+  generators[OutputJob::MinistrySecondSet] = [this, &items](const DocumentChoices&) {
+    reports::WriteMinistryRegisterSet(context(), site_, items);
+  };
+  generators[OutputJob::MinistryOwnerList] = [this, &items](const DocumentChoices&) {
+    reports::WriteOwnerLedger(context(), site_, items);
   };
 
   auto& dialogs = window.dialogs();

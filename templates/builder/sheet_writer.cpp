@@ -75,7 +75,9 @@ void writeCells(lxw_worksheet* ws, const SheetCells& cells, FormatCache& formats
     } else if (const auto* d = std::get_if<double>(&cell.value)) {
       check(worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), *d, f), at);
     } else if (const auto* fm = std::get_if<Formula>(&cell.value)) {
-      check(worksheet_write_formula(ws, lxw_row_t(row), lxw_col_t(col), fm->text.c_str(), f), at);
+      // No stored result: a stored 0 would be shown by LibreOffice, which trusts results
+      // saved with the file, in every copy of the cell the documents make.
+      check(worksheet_write_formula_str(ws, lxw_row_t(row), lxw_col_t(col), fm->text.c_str(), f, ""), at);
     } else {
       check(worksheet_write_blank(ws, lxw_row_t(row), lxw_col_t(col), f), at);
     }

@@ -42,6 +42,12 @@ TEST(OwnerLedgerKeys, CoOwnersOnlyWhenAskedEachWithShareAndRow) {
   EXPECT_EQ(unknown.share, "1/2");
   EXPECT_EQ(ReadLedgerKey(keys[2]).person, owner);
   EXPECT_EQ(ReadLedgerKey(keys[2]).coOwnerRow, 1);
+
+  // An owner of record outside PERSON drops the parcel's one line without item 165, but
+  // not its members' lines with it.
+  b.site.land(r, Site::kColOwner) = Cell::fromNumber(0);
+  EXPECT_EQ(OwnerLedgerKeys(b.site, false).count(), 0);
+  EXPECT_EQ(OwnerLedgerKeys(b.site, true).count(), 2);
 }
 
 }  // namespace

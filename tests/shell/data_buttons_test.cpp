@@ -163,6 +163,19 @@ TEST_F(DataButtonsTest, WitnessTabProducesEveryDocumentInOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"立会依頼書.xlsx", "ORGCOPY.xlsx", "立会確認書.xlsx", "権利調査.xlsx"}));
 }
 
+TEST_F(DataButtonsTest, MinistryTabProducesTheSecondSetThenTheOwnerLedger) {
+  if (!fs::exists(test::programDir() / "国交省2ORG.xlsx")) GTEST_SKIP() << "templates not built";
+  reports::setProgramFolder(test::programDir());
+  loadSample();
+  w().Chk2k[5]->setChecked(true);
+  w().Chk2k[3]->setChecked(true);
+  QTest::mouseClick(w().Cmd2, Qt::LeftButton);
+  reports::setProgramFolder({});
+  EXPECT_TRUE(fixture->messages.empty()) << fixture->messages[0].text;
+  const QString site = QString::fromStdString((folder / "site").string());
+  EXPECT_EQ(fixture->opened, (std::vector<QString>{site + "/ORGCOPY2.xlsx", site + "/所有者一覧表.xlsx"}));
+}
+
 TEST_F(DataButtonsTest, FilterBeforeLoadingSaysThereIsNoData) {
   QTest::mouseClick(w().BOTAN6, Qt::LeftButton);
   ASSERT_EQ(fixture->messages.size(), 1u);

@@ -45,7 +45,7 @@ TEST(SampleSite, CellsAreTypedByColumn) {
     if (col == "AG" || col == "AK" || col == "AO") EXPECT_EQ(cell.type, "s") << address;  // share, code, number
     if (col == "H" && cell.type == "s") EXPECT_EQ(cell.value, "甲") << address;  // only the non-numeric lot
   }
-  EXPECT_EQ(parcels, 63);
+  EXPECT_EQ(parcels, 68);
   EXPECT_GT(witnessDates, 0);
   // Co-owner rows carry both a share and a key; a parcel that only names the key
   // belongs to the group without adding a member.

@@ -35,12 +35,13 @@ KeyList OwnerLedgerKeys(const Site& site, bool coOwnersToo) {
   KeyList keys;
   for (int r = 1; r <= site.landCount; ++r) {
     const int owner = OwnerOf(site, site.landTable, r);
-    if (owner == 0) continue;
     const CoOwnerGroup* group = coOwnersToo ? CoOwnerGroupOf(site, site.land(r, Site::kColCoOwnerGroup)) : nullptr;
     if (!group) {
-      keys.push_back(OwnerLedgerKey(site, owner, r));
+      if (owner != 0) keys.push_back(OwnerLedgerKey(site, owner, r));
       continue;
     }
+    // Every member keeps its line, also when the owner of record is not among the persons:
+    // the others' shares must not vanish with it.
     for (int j = group->first; j <= group->last; ++j)
       keys.push_back(OwnerLedgerKey(site, PersonIndexIn(site, site.coOwners(j, 2)), r, j));
   }

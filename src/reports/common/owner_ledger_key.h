@@ -22,7 +22,7 @@ std::string OwnerLedgerKey(const Site& site, int person, int row, int coOwnerRow
 
 // The sorted keys of every parcel with an owner: one under the owner of column 35, or,
 // with `coOwnersToo` (item 165) and a co-owned parcel, one under each co-owner of its
-// group with that co-owner's share.
+// group with that co-owner's share, whether or not the owner of record is a known person.
 KeyList OwnerLedgerKeys(const Site& site, bool coOwnersToo);
 
 struct LedgerEntry {

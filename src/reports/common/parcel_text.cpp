@@ -1,6 +1,7 @@
 #include "reports/common/parcel_text.h"
 
 #include "text/area_text.h"
+#include "text/round_area.h"
 
 namespace zamru::reports {
 
@@ -14,6 +15,11 @@ BranchParts SplitBranch(const Cell& branch) {
   const std::string text = branch.asText();
   if (text.empty() || text[0] != '-') return {};
   return {"-", text.substr(1)};
+}
+
+double RemainderBySubtraction(const CellTable& table, int row, double partTotal) {
+  const Cell& base = table.at(row, 13).isEmpty() ? table.at(row, 12) : table.at(row, 13);
+  return text::roundArea(base.numericValue() - partTotal, 2, 0);
 }
 
 std::string PresenceFlag(const Cell& value) { return value.isEmpty() ? "無" : "有"; }

@@ -22,6 +22,11 @@ struct BranchParts {
 };
 BranchParts SplitBranch(const Cell& branch);
 
+// The remainder of a split parcel whose parts come without stated remainders: its area
+// (the survey-map area, column 13, when there is one, else the registered area, column 12)
+// less the parts' total, cut to two decimals. Zero or less when nothing remains.
+double RemainderBySubtraction(const CellTable& table, int row, double partTotal);
+
 // "無" for an empty cell, "有" otherwise.
 std::string PresenceFlag(const Cell& value);
 

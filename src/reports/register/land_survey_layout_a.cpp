@@ -206,8 +206,7 @@ class LayoutA {
     // The remainder is computed whenever the parts come without remainders, whether
     // item 110 emptied the remainder column or it was empty to begin with.
     if (ab.remainderBySubtraction) {
-      const Cell& base = site_.land(r, 13).isEmpty() ? site_.land(r, 12) : site_.land(r, 13);
-      const double remaining = text::roundArea(base.numericValue() - ab.partTotal, 2, 0);
+      const double remaining = RemainderBySubtraction(site_.landTable, r, ab.partTotal);
       if (remaining > 0) {
         set(11, 11, signed_(branches_.own));
         set(11, 12, text::formatFixed(remaining, 2));
