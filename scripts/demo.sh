@@ -32,3 +32,5 @@ build/Zamru/zamru-cli make "$site" consent-list --out build/demo/consent-list
 build/Zamru/zamru-cli make "$site" confirmation-letters --set 3=1 \
   --template build/examples/templates/立会確認書雛形.xlsx --out build/demo
 build/Zamru/zamru-cli make "$site" rights-holder-list rights-holder-survey --set 95=1 --out build/demo
+# The prefecture edition (tab 県): all four documents in one workbook of their own.
+build/Zamru/zamru-cli make "$site" prefecture-list transcript prefecture-land-record prefecture-confirmation --out build/demo/県 --set 55=1 --set 89=1 --set 90=1

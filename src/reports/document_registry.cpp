@@ -7,6 +7,7 @@
 #include "reports/ministry/register_survey_set.h"
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
+#include "reports/prefecture/prefecture_batch.h"
 #include "reports/register/common_batch.h"
 #include "reports/witness/confirmation_letters.h"
 #include "reports/witness/consent_lists.h"
@@ -87,6 +88,16 @@ bool ownerLedger(reports::ExcelContext& excel, const Site& site, const SettingsI
   return WriteOwnerLedger(excel, site, items);
 }
 
+bool prefectureBatch(ExcelContext& excel, const Site& site, const SettingsItems& items,
+                     const std::vector<std::string>& ids, const DocumentChoices&) {
+  PrefectureChoices choices;
+  choices.chk2 = chosen(ids, "prefecture-list");
+  choices.chk3 = chosen(ids, "transcript");
+  choices.chk4 = chosen(ids, "prefecture-land-record");
+  choices.chk8 = chosen(ids, "prefecture-confirmation");
+  return PrefectureDocuments(excel, site, items, choices);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -112,6 +123,10 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
        confirmationLetters},
       {"rights-holder-list", "権利者確認調書一覧表", "その他", "Chk11", "rights-holder", rightsHolders},
       {"rights-holder-survey", "権利者調査表", "その他", "Chk12", "rights-holder", rightsHolders},
+      {"prefecture-list", "土地調査表（一覧表）", "県", "chk2", "prefecture", prefectureBatch},
+      {"transcript", "土地登記簿転写簿", "県", "Chk3", "prefecture", prefectureBatch},
+      {"prefecture-land-record", "土地調書（A4・A3）", "県", "Chk4", "prefecture", prefectureBatch},
+      {"prefecture-confirmation", "土地境界立会確認書", "県", "Chk8", "prefecture", prefectureBatch},
       // The tab "地籍": one run writes the cadastral workbook, then the Article 14 survey.
       {kCadastralIds[0], "地籍調査票（現地調査用）", "地籍", "Chktsk(0)", "cadastral", cadastralBatch},
       {kCadastralIds[1], "地籍調査票（データ出力用）", "地籍", "Chktsk(1)", "cadastral", cadastralBatch},

@@ -12,6 +12,8 @@
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/ministry/witness_list_ministry.h"
+#include "reports/prefecture/prefecture_batch.h"
+#include "reports/prefecture/prefecture_dialog.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
 #include "reports/register/witness_dialog.h"
@@ -66,6 +68,9 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   generators[OutputJob::MinistryOwnerList] = [this, &items](const DocumentChoices&) {
     reports::WriteOwnerLedger(context(), site_, items);
   };
+  generators[OutputJob::PrefectureEdition] = [this, &items](const DocumentChoices& c) {
+    reports::PrefectureDocuments(context(), site_, items, {c.chk2, c.chk3, c.chk4, c.chk8});
+  };
 
   auto& dialogs = window.dialogs();
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
@@ -75,6 +80,10 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   dialogs[WindowDialog::DialogK1] = [&items](QWidget* parent) { reports::DialogK1(items, parent).exec(); };
   dialogs[WindowDialog::DialogT1] = [&items](QWidget* parent) { reports::DialogT1(items, parent).exec(); };
   dialogs[WindowDialog::Dialog7] = [&items](QWidget* parent) { reports::Dialog7(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog2] = [&items](QWidget* parent) { reports::Dialog2(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog3] = [&items](QWidget* parent) { reports::Dialog3(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog4] = [&items](QWidget* parent) { reports::Dialog4(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog6] = [&items](QWidget* parent) { reports::Dialog6(items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 

@@ -2,20 +2,22 @@
 
 namespace zamru::reports {
 
-PagedSheet::PagedSheet(ExcelContext& excel, int firstRow, int rows) : xl_(excel), first_(firstRow), rows_(rows) {
+PagedSheet::PagedSheet(ExcelContext& excel, int firstRow, int rows, int modelPages)
+    : xl_(excel), first_(firstRow), rows_(rows), models_(modelPages), page_(modelPages - 1) {
   xl_.rowsPerPage = rows;
-  xl_.pageCounter = 0;
+  xl_.pageCounter = page_;
 }
 
 std::string PagedSheet::pageRange(int page) const {
   return std::to_string(rowOf(page, 1)) + ":" + std::to_string(rowOf(page, rows_));
 }
 
-void PagedSheet::openPage(int firstLine) {
-  if (!blockCopied_) {
-    xl_.copyRows(pageRange(0));
-    blockCopied_ = true;
+void PagedSheet::openModelPage(int model, int firstLine) {
+  if (copiedModel_ != model) {
+    xl_.copyRows(pageRange(model));
+    copiedModel_ = model;
   }
+  opened_ = true;
   ++page_;
   xl_.pageCounter = page_;
   xl_.pasteAtRow(rowOf(page_, 1));
@@ -24,7 +26,8 @@ void PagedSheet::openPage(int firstLine) {
 
 void PagedSheet::continuePage(int firstLine) {
   xl_.copyRows(pageRange(page_));
-  blockCopied_ = false;
+  copiedModel_ = -1;
+  opened_ = true;
   ++page_;
   xl_.pageCounter = page_;
   xl_.pasteAtRow(rowOf(page_, 1));
@@ -32,8 +35,8 @@ void PagedSheet::continuePage(int firstLine) {
 }
 
 void PagedSheet::finish() {
-  xl_.deleteRows(pageRange(0));
-  blockCopied_ = false;
+  xl_.deleteRows(std::to_string(first_) + ":" + std::to_string(rowOf(models_ - 1, rows_)));
+  copiedModel_ = -1;
   xl_.selectTopLeft();
 }
 

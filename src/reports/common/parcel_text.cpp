@@ -36,6 +36,14 @@ std::string FloorAreas(const Cell& areas) {
 
 std::string AreaText(const Cell& area) { return text::formatArea(area.asText()).text; }
 
+std::string LastBranchText(const Cell& lastBranch) {
+  if (lastBranch.isEmpty()) return {};
+  const std::string text = lastBranch.asText();
+  if (lastBranch.isNumber() ? lastBranch.numericValue() == 0 : text.find_first_not_of(" 0") == std::string::npos)
+    return {};
+  return "-" + text;
+}
+
 const Cell& RemarksOf(const CellTable& table, int row, int remarksItem) {
   static const Cell kNone;
   if (remarksItem == 1) return table.at(row, 21);

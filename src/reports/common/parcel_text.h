@@ -38,6 +38,10 @@ std::string FloorAreas(const Cell& areas);
 // without followed by three blanks (the category note after "*" is dropped).
 std::string AreaText(const Cell& area);
 
+// The last branch number (column 10) as lists print it: "-" and the number; nothing for an
+// empty cell or a 0, which is no branch ("-0" would read as one).
+std::string LastBranchText(const Cell& lastBranch);
+
 // The remarks column by its item: 0 nothing, 1 Land column 21 (乙区), 2 column 23 (備考).
 // Any other value reads as 0.
 const Cell& RemarksOf(const CellTable& table, int row, int remarksItem);

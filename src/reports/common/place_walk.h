@@ -20,17 +20,24 @@ void ForEachLandRow(ExcelContext& excel, const Site& site, Write write) {
   }
 }
 
-// Walks PlaceOrder from 1 to LandCount and hands each parcel's Land row to `write`, or
-// its place position and Land row when `write` takes two numbers.
+// Walks an order list (its row number at `rowAt`) from 1 to LandCount and hands each
+// parcel's Land row to `write`, or its position in the list and Land row when `write`
+// takes two numbers.
 template <class Write>
-void ForEachPlace(ExcelContext& excel, const Site& site, Write write) {
+void ForEachInOrder(ExcelContext& excel, const Site& site, const KeyList& order, int rowAt, Write write) {
   for (int i = 1; i <= site.landCount; ++i) {
     excel.showRecordNumber(i);
     excel.host().progress(i, site.landCount);
-    const int row = LandRowOf(site, site.placeOrder[i], kPlaceOrderRowAt);
+    const int row = LandRowOf(site, order[i], rowAt);
     if constexpr (std::is_invocable_v<Write, int, int>) write(i, row);
     else write(row);
   }
+}
+
+// Walks PlaceOrder.
+template <class Write>
+void ForEachPlace(ExcelContext& excel, const Site& site, Write write) {
+  ForEachInOrder(excel, site, site.placeOrder, kPlaceOrderRowAt, write);
 }
 
 }  // namespace zamru::reports
