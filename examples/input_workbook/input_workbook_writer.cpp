@@ -53,6 +53,10 @@ bool parseTime(const std::string& text, double& serial) {
   return true;
 }
 
+// A note typed where a date or time belongs ("未定", "午前"): Excel keeps it as text.
+// Anything with a digit is meant as a date or time and must read as one.
+bool isNote(const std::string& text) { return text.find_first_of("0123456789") == std::string::npos; }
+
 void writeInputWorkbook(const std::filesystem::path& output, const std::vector<SheetRows>& sheets) {
   const auto temp = output.parent_path() / ("~" + output.filename().string() + ".tmp");
   try {
@@ -81,6 +85,8 @@ void writeInputWorkbook(const std::filesystem::path& output, const std::vector<S
           lxw_error err;
           if (r == 0) {
             err = worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), v.c_str(), heading);
+          } else if ((kind == ColumnKind::Date || kind == ColumnKind::Time) && isNote(v)) {
+            err = worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), v.c_str(), nullptr);
           } else if (kind == ColumnKind::Date) {
             if (!parseDate(v, n)) throw InputError(place(sheet, r, c) + ": \"" + v + "\" は日付（例 2024/5/14）ではありません");
             err = worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), n, date);

@@ -28,9 +28,13 @@ bool chosen(const std::vector<std::string>& ids, const char* id) {
 }
 
 bool commonBatch(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                 const std::vector<std::string>& ids, const DocumentChoices&) {
+                 const std::vector<std::string>& ids, const DocumentChoices& window) {
   CommonBatchChoices choices;
   choices.chk1 = chosen(ids, "land-survey");
+  choices.chk5 = chosen(ids, "witness-list");
+  choices.chk6 = chosen(ids, "building-table");
+  choices.chk61 = chosen(ids, "building-list");
+  choices.municipality = window.municipality;
   return RunCommonBatch(excel, site, items, choices);
 }
 
@@ -122,12 +126,15 @@ bool prefectureBatch(ExcelContext& excel, const Site& site, const SettingsItems&
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
-  // A document joins by its line here; the common tab's witness list (Chk5) and building
-  // tables (Chk6, Chk61) come in the batch "common" after the land survey table. The tab
-  // "国交省" keeps the order of its "EXCEL" button: survey lists and confirmation sheet,
-  // land record, second set, witness roll, owner ledger, the remaining tables.
+  // A document joins by its line here; the documents of one batch share one workbook. The
+  // tab "共通" writes its four in one working copy; the tab "国交省" keeps the order of its
+  // "EXCEL" button: survey lists and confirmation sheet, land record, second set, witness
+  // roll, owner ledger, the remaining tables.
   static const std::vector<DocumentEntry> registry = {
       {"land-survey", "土地調査表", "共通", "Chk1", "common", commonBatch},
+      {"witness-list", "立会人名簿", "共通", "Chk5", "common", commonBatch},
+      {"building-table", "建物の登記記録調査表", "共通", "Chk6", "common", commonBatch},
+      {"building-list", "建物の登記記録調査表（一覧）", "共通", "Chk61", "common", commonBatch},
       {"survey-list", "土地調査表（一覧）", "国交省", "Chk2k(0)", "ministry-survey", ministrySurvey},
       {"boundary-confirmation", "境界立会確認書", "国交省", "Chk2k(2)", "ministry-survey", ministrySurvey},
       {"land-record", "土地調書（A4・A3・他）", "国交省", "Chk2k(1)", "ministry-land-record", ministryLandRecord},

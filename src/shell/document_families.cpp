@@ -20,6 +20,7 @@
 #include "reports/prefecture/prefecture_dialog.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
+#include "reports/register/witness_dialog.h"
 #include "reports/witness/confirmation_letters.h"
 #include "reports/witness/consent_lists.h"
 #include "reports/witness/request_letters.h"
@@ -34,7 +35,7 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
     : site_(site), excel_(window.host(), site.siteFolder) {
   auto& generators = window.generators();
   generators[OutputJob::CommonEdition] = [this, &items](const DocumentChoices& c) {
-    reports::RunCommonBatch(context(), site_, items, {c.chk1, c.chk5, c.chk6, c.chk61});
+    reports::RunCommonBatch(context(), site_, items, {c.chk1, c.chk5, c.chk6, c.chk61, c.municipality});
   };
   generators[OutputJob::MinistrySurveyTables] = [this, &items](const DocumentChoices& c) {
     reports::WriteMinistrySurveyLists(context(), site_, items, {c.chk2k[0], c.chk2k[2]});
@@ -90,6 +91,9 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
 
   auto& dialogs = window.dialogs();
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
+  dialogs[WindowDialog::Dialog5] = [this, &items](QWidget* parent) {
+    reports::Dialog5(items, site_.witnessDates, site_.witnessTimes, parent).exec();
+  };
   dialogs[WindowDialog::DialogK1] = [&items](QWidget* parent) { reports::DialogK1(items, parent).exec(); };
   dialogs[WindowDialog::DialogT1] = [&items](QWidget* parent) { reports::DialogT1(items, parent).exec(); };
   dialogs[WindowDialog::Dialog7] = [&items](QWidget* parent) { reports::Dialog7(items, parent).exec(); };

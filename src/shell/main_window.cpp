@@ -17,12 +17,16 @@
 
 #include "data/site.h"
 #include "shell/check_value.h"
-#include "shell/named_controls.h"
+#include "qtsupport/named_controls.h"
 #include "shell/path_label.h"
 #include "text/shared_messages.h"
 #include "settings/settings_items.h"
 
 namespace zamru::shell {
+
+using qt::box;
+using qt::button;
+using qt::named;
 
 namespace {
 

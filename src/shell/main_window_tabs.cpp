@@ -10,10 +10,14 @@
 #include <QVBoxLayout>
 
 #include "shell/main_window.h"
-#include "shell/named_controls.h"
+#include "qtsupport/named_controls.h"
 #include "shell/path_label.h"
 
 namespace zamru::shell {
+
+using qt::box;
+using qt::button;
+using qt::named;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Renders the windows that the main window's pictures do not show — Kovur, ZamruUTIL,
-// "ファイル処理", "土地調査表詳細設定", "詳細設定（国交省）", "地籍詳細設定" and "権利者調書詳細設定"
-// — into PNG files for the README, each with options a user would typically have chosen.
-// Run by scripts/screenshot.sh.
+// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定", "詳細設定（国交省）", "地籍詳細設定"
+// and "権利者調書詳細設定" — into PNG files for the README, each with options a user would
+// typically have chosen. Run by scripts/screenshot.sh.
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "reports/cadastral/cadastral_dialog.h"
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/register/land_survey_dialog.h"
+#include "reports/register/witness_dialog.h"
 #include "reports/witness/rights_holders_dialog.h"
 #include "settings/settings_items.h"
 #include "update/form1.h"
@@ -91,6 +92,16 @@ int main(int argc, char** argv) {
   zamru::SettingsItems survey = landSurveyItems();
   zamru::reports::Dialog1 dialog1(survey);
   ok = save(dialog1, out / "dialog1.png") && ok;
+
+  zamru::SettingsItems witness;
+  witness.setText(80, "立会人名簿");
+  witness.setText(81, "2024/10/15");
+  witness.setNumber(84, 1);
+  zamru::KeyList dates, times;
+  for (const char* d : {"2024/10/15", "2024/10/16", "2024/10/22"}) dates.push_back(d);
+  for (const char* t : {"10:00:00", "10:30:00", "13:30:00", "9:30:00", "午前"}) times.push_back(t);
+  zamru::reports::Dialog5 dialog5(witness, dates, times);
+  ok = save(dialog5, out / "dialog5.png") && ok;
 
   zamru::SettingsItems ministry = ministryItems();
   zamru::reports::DialogK1 dialogK1(ministry);

@@ -26,9 +26,7 @@ TEST(CommonBatch, RefusesWithoutDataOrWithoutATickedBox) {
     const char* message;
   };
   Case cases[] = {{Site{}, {true}, "データがありません。入力呼出しを行なって下さい。"},
-                  {oneParcel(), {}, "どれか１つ以上の調書を選択して下さい。"},
-                  // documents this version cannot write yet: no empty working copy
-                  {oneParcel(), {false, true, true, true}, "選択された調書は、このバージョンではまだ作成できません。"}};
+                  {oneParcel(), {}, "どれか１つ以上の調書を選択して下さい。"}};
   for (Case& c : cases) {
     RecordingHost host;
     reports::ExcelContext context(host, dir);
@@ -91,10 +89,15 @@ TEST(DocumentRegistry, FindsEveryDocumentByIdAndCaption) {
   for (const auto& e : reports::DocumentRegistry()) {
     EXPECT_TRUE(ids.insert(e.id).second) << e.id;
     EXPECT_EQ(reports::FindDocument(e.id), &e);
-    EXPECT_EQ(reports::FindDocument(e.caption), &e);
+    ASSERT_NE(reports::FindDocument(e.caption), nullptr) << e.caption;
+    EXPECT_EQ(reports::FindDocument(e.caption)->caption, e.caption);
     EXPECT_TRUE(e.generate) << e.id;
   }
   EXPECT_EQ(reports::FindDocument("land-survey")->checkBox, "Chk1");
+  // Two tabs call their witness list "立会人名簿": the caption finds the first tab's, the id
+  // tells them apart.
+  EXPECT_EQ(reports::FindDocument("立会人名簿")->id, "witness-list");
+  EXPECT_EQ(reports::FindDocument("witness-roll")->checkBox, "Chk2k(4)");
   EXPECT_EQ(reports::FindDocument("土地調査"), nullptr);
 }
 

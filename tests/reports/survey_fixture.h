@@ -71,19 +71,25 @@ struct SurveyRun {
   }
 };
 
-// Runs the common batch with the land survey table ticked, its working copy in a fresh
-// folder, and opens the finished workbook for reading.
-inline std::unique_ptr<SurveyRun> runSurvey(const Site& site, const SettingsItems& items, const std::string& name) {
+// Runs the common batch with the ticked boxes, its working copy in a fresh folder, and
+// opens the finished workbook for reading.
+inline std::unique_ptr<SurveyRun> runBatch(const Site& site, const SettingsItems& items, const std::string& name,
+                                           const reports::CommonBatchChoices& choices) {
   auto run = std::make_unique<SurveyRun>();
   const auto dir = scratchDir("survey-" + name);
   reports::setProgramFolder(programDir());
   reports::ExcelContext context(run->host, dir);
-  reports::CommonBatchChoices choices;
-  choices.chk1 = true;
   EXPECT_TRUE(reports::RunCommonBatch(context, site, items, choices));
   run->file = dir / "ORGCOPY.xlsx";
   run->book = std::make_unique<excel::Workbook>(run->file);
   return run;
+}
+
+// The common batch with the land survey table alone.
+inline std::unique_ptr<SurveyRun> runSurvey(const Site& site, const SettingsItems& items, const std::string& name) {
+  reports::CommonBatchChoices choices;
+  choices.chk1 = true;
+  return runBatch(site, items, name, choices);
 }
 
 }  // namespace zamru::test

@@ -8,11 +8,13 @@
 #include "excel/template_fixture.h"
 #include "reports/common/cell_values.h"
 #include "reports/common/co_owner_text.h"
+#include "reports/common/free_cells.h"
 #include "reports/common/key_fields.h"
 #include "data/neighbours.h"
 #include "reports/common/paged_sheet.h"
 #include "reports/common/parcel_text.h"
 #include "reports/common/person_lookup.h"
+#include "reports/common/serial_numbers.h"
 #include "reports/engine/program_folder.h"
 #include "reports/engine/report_working_copy.h"
 #include "support/param_names.h"
@@ -146,6 +148,52 @@ TEST(PagedSheetTest, PagesBelowATitleContinueAndLoseTheBlock) {
   EXPECT_EQ(sheet.cell(1, 1).asText(), "土地調査表");      // the title stays once at the top
   EXPECT_EQ(sheet.cell(2 * 28 + 5 + 2, 1).asText(), "");  // page 3 is a fresh block
   setProgramFolder({});
+}
+
+// Free cells accept a whole Land column number 1..61 only; the template cells are emptied
+// either way, and the chosen columns land on the page with the form's offset.
+TEST(FreeCellsTest, WholeColumnNumbersOnlyAndEmptiedFromTheTemplate) {
+  const auto program = test::scratchDir("free-program");
+  const auto siteDir = test::scratchDir("free-site");
+  test::buildFormTemplate(program / "共通ORG.xlsx");
+  setProgramFolder(program);
+  test::RecordingHost host;
+  ExcelContext xl(host, siteDir);
+  xl.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+  xl.selectSheet("台帳");
+  const std::vector<std::pair<int, int>> cells = {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}};
+  const double held[] = {12, 0, 2.5, 62, -1, 61};
+  for (size_t i = 0; i < cells.size(); ++i) xl.setCell(cells[i].first, cells[i].second, held[i]);
+  xl.setCell(9, 2, "12");  // not a free cell: left alone
+  FreeCells free(xl, cells);
+  for (const auto& [row, col] : cells) EXPECT_TRUE(xl.sheet().cell(row, col).isEmpty()) << row;
+  EXPECT_EQ(xl.sheet().cell(9, 2).asText(), "12");
+  test::SiteBuilder b;
+  const int r = b.parcel({{12, "539.84"}, {61, "最終列"}, {2, "市"}});
+  free.write(xl, b.site, r, 30, 1);
+  EXPECT_EQ(xl.sheet().cell(30 + 3 + 1, 2).asText(), "539.84");
+  EXPECT_EQ(xl.sheet().cell(30 + 8 + 1, 2).asText(), "最終列");
+  for (int row : {4, 5, 6, 7}) EXPECT_TRUE(xl.sheet().cell(30 + row + 1, 2).isEmpty()) << row;
+  setProgramFolder({});
+}
+
+// Counting and asking by place position give the same number, so two documents of one
+// run agree on a parcel's serial number.
+TEST(SerialNumbersTest, CountedAndPositionalNumbersAgree) {
+  test::SiteBuilder b;
+  const int r1 = b.parcel({{29, "C1"}});
+  const int r2 = b.parcel({{29, "C2"}});
+  SettingsItems items;
+  items.setNumber(47, 1);
+  SerialNumbers own(items);
+  EXPECT_TRUE(own.printed());
+  EXPECT_EQ(own.at(b.site, r2, 2).asText(), "C2");
+  items.setText(37, "5");
+  SerialNumbers counted(items), asked(items);
+  EXPECT_EQ(counted.next(b.site, r1).asText(), "5");
+  EXPECT_EQ(counted.next(b.site, r2).asText(), "6");
+  EXPECT_EQ(asked.at(b.site, r2, 2).asText(), "6");
+  EXPECT_EQ(asked.at(b.site, r1, 1).asText(), "5");
 }
 
 }  // namespace

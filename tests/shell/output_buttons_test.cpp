@@ -225,7 +225,7 @@ TEST_F(OutputButtonsTest, AFailureInsideAButtonIsReportedAndTheWindowStays) {
 TEST_F(OutputButtonsTest, JoinedFamiliesOpenTheirDialogsModally) {
   window().show();
   for (const auto& [button, dialog] :
-       {std::pair{"Cmd11", "Dialog1"}, std::pair{"Cmd21", "DialogK1"}, std::pair{"BOTAN7", "DialogCSV"},
+       {std::pair{"Cmd11", "Dialog1"}, std::pair{"Cmd12", "Dialog5"}, std::pair{"Cmd21", "DialogK1"}, std::pair{"BOTAN7", "DialogCSV"},
         std::pair{"Cmd31", "Dialog2"}, std::pair{"Cmd32", "Dialog3"}, std::pair{"Cmd33", "Dialog4"},
         std::pair{"Cmd34", "Dialog6"}}) {
     SCOPED_TRACE(button);

@@ -38,7 +38,9 @@ TEST(SampleSite, CellsAreTypedByColumn) {
       EXPECT_EQ(cell.type, "n") << address;
       EXPECT_EQ(numberFormatOf(site, cell.style), "yyyy/m/d") << address;
     }
-    if (col == "AJ") EXPECT_EQ(numberFormatOf(site, cell.style), "h:mm") << address;
+    // A time typed as a note ("午前") stays text; every other one is a time cell.
+    if (col == "AJ" && cell.type != "s") EXPECT_EQ(numberFormatOf(site, cell.style), "h:mm") << address;
+    if (col == "AJ" && cell.type == "s") EXPECT_TRUE(cell.value == "午前" || cell.value == "午後") << address;
     if (col == "L") EXPECT_EQ(cell.type, "n") << address;                          // registered area
     if (col == "AG" || col == "AK" || col == "AO") EXPECT_EQ(cell.type, "s") << address;  // share, code, number
     if (col == "H" && cell.type == "s") EXPECT_EQ(cell.value, "甲") << address;  // only the non-numeric lot

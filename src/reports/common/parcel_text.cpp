@@ -24,6 +24,16 @@ double RemainderBySubtraction(const CellTable& table, int row, double partTotal)
 
 std::string PresenceFlag(const Cell& value) { return value.isEmpty() ? "無" : "有"; }
 
+std::string FloorAreas(const Cell& areas) {
+  const std::string text = areas.asText();
+  if (text.empty()) return {};
+  std::string out;
+  size_t start = 0;
+  for (size_t slash; (slash = text.find('/', start)) != std::string::npos; start = slash + 1)
+    out += text.substr(start, slash - start) + "㎡\n";
+  return out + text.substr(start) + "㎡";
+}
+
 std::string AreaText(const Cell& area) { return text::formatArea(area.asText()).text; }
 
 std::string LastBranchText(const Cell& lastBranch) {

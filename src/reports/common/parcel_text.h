@@ -30,6 +30,10 @@ double RemainderBySubtraction(const CellTable& table, int row, double partTotal)
 // "無" for an empty cell, "有" otherwise.
 std::string PresenceFlag(const Cell& value);
 
+// The floor areas of a building (Land column 42, one area per floor separated by "/"),
+// each followed by "㎡", one floor a line; empty when there are none.
+std::string FloorAreas(const Cell& areas);
+
 // `FormatArea` of a cell: an area with a decimal point rounded half up to "0.00", one
 // without followed by three blanks (the category note after "*" is dropped).
 std::string AreaText(const Cell& area);

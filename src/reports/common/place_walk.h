@@ -1,6 +1,8 @@
 #pragma once
 // Walking the parcels the way every document does: record number and progress shown for
 // each entry, the Land row handed on.
+#include <type_traits>
+
 #include "data/site.h"
 #include "reports/common/person_lookup.h"
 #include "reports/engine/report_context.h"
@@ -19,13 +21,16 @@ void ForEachLandRow(ExcelContext& excel, const Site& site, Write write) {
 }
 
 // Walks an order list (its row number at `rowAt`) from 1 to LandCount and hands each
-// parcel's Land row to `write`.
+// parcel's Land row to `write`, or its position in the list and Land row when `write`
+// takes two numbers.
 template <class Write>
 void ForEachInOrder(ExcelContext& excel, const Site& site, const KeyList& order, int rowAt, Write write) {
   for (int i = 1; i <= site.landCount; ++i) {
     excel.showRecordNumber(i);
     excel.host().progress(i, site.landCount);
-    write(LandRowOf(site, order[i], rowAt));
+    const int row = LandRowOf(site, order[i], rowAt);
+    if constexpr (std::is_invocable_v<Write, int, int>) write(i, row);
+    else write(row);
   }
 }
 

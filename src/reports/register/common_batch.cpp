@@ -1,40 +1,51 @@
 #include "reports/register/common_batch.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "reports/engine/report_working_copy.h"
+#include "reports/register/building_tables.h"
 #include "reports/register/land_survey_table.h"
+#include "reports/register/witness_list.h"
 #include "text/shared_messages.h"
 
 namespace zamru::reports {
 
 namespace {
 
-const std::string kNotYetAvailableMessage = "選択された調書は、このバージョンではまだ作成できません。";
-
-const std::vector<std::string> kWitnessSheets = {"立会名簿", "立会名簿2", "立会名簿縦", "立会名簿特1",
-                                                 "立会通知", "協議同意書", "立会チェック"};
-
-// One document of the batch, in the order the batch writes them. The witness list and
-// the building register tables join this list, after the land survey table, when they
-// are written; until then a ticked box of theirs produces nothing.
+// One document of the batch, in the order the batch writes them; `write` says whether it
+// wrote anything.
 struct BatchSection {
   bool (*ticked)(const CommonBatchChoices&);
   const char* progress;  // ShowProgress text
-  void (*write)(reports::ExcelContext&, const Site&, const SettingsItems&, const CommonBatchChoices&);
+  bool (*write)(reports::ExcelContext&, const Site&, const SettingsItems&, const CommonBatchChoices&);
 };
 
 const BatchSection kSections[] = {
     {[](const CommonBatchChoices& c) { return c.chk1; }, "土地調査表を出力中",
      [](reports::ExcelContext& xl, const Site& site, const SettingsItems& items, const CommonBatchChoices&) {
        WriteLandSurveyTable(xl, site, items);
+       return true;
+     }},
+    {[](const CommonBatchChoices& c) { return c.chk5; }, "立会人名簿を出力中",
+     [](reports::ExcelContext& xl, const Site& site, const SettingsItems& items, const CommonBatchChoices& c) {
+       return WriteWitnessListCommon(xl, site, items, c.municipality);
+     }},
+    {[](const CommonBatchChoices& c) { return c.chk6; }, "建物の登記記録調査表を出力中",
+     [](reports::ExcelContext& xl, const Site& site, const SettingsItems& items, const CommonBatchChoices&) {
+       WriteBuildingTable(xl, site, items);
+       return true;
+     }},
+    {[](const CommonBatchChoices& c) { return c.chk61; }, "建物の登記記録調査表（一覧）を出力中",
+     [](reports::ExcelContext& xl, const Site& site, const SettingsItems&, const CommonBatchChoices&) {
+       WriteBuildingList(xl, site);
+       return true;
      }},
 };
 
 }  // namespace
 
-std::vector<std::string> UnusedCommonSheets(const CommonBatchChoices& choices, const SettingsItems& items) {
+std::vector<std::string> UnusedCommonSheets(const CommonBatchChoices& choices, const SettingsItems& items,
+                                            bool witnessWritten) {
   const bool farm = items.integer(102) == 1;
   std::vector<std::string> unused;
   if (!choices.chk1) {
@@ -44,7 +55,11 @@ std::vector<std::string> UnusedCommonSheets(const CommonBatchChoices& choices, c
   } else {
     unused = {kLandSurveySheetA, farm ? kLandSurveySheetA4 : kLandSurveySheetFarm};
   }
-  if (!choices.chk5) unused.insert(unused.end(), kWitnessSheets.begin(), kWitnessSheets.end());
+  const bool onlyWitness = !choices.chk1 && !choices.chk6 && !choices.chk61;
+  const std::vector<std::string> used =
+      choices.chk5 && (witnessWritten || onlyWitness) ? WitnessSheetsUsed(items) : std::vector<std::string>{};
+  for (const std::string& sheet : WitnessSheets())
+    if (std::find(used.begin(), used.end(), sheet) == used.end()) unused.push_back(sheet);
   if (!choices.chk6) {
     unused.push_back("建物登記簿");
     unused.push_back("建物登記簿農");
@@ -67,22 +82,16 @@ bool RunCommonBatch(reports::ExcelContext& excel, const Site& site, const Settin
     host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
     return false;
   }
-  // A ticked document whose generator this version does not have yet must not leave the
-  // user an empty working copy.
-  const bool anyWritable =
-      std::any_of(std::begin(kSections), std::end(kSections), [&](const BatchSection& s) { return s.ticked(choices); });
-  if (!anyWritable) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), kNotYetAvailableMessage);
-    return false;
-  }
   try {
     excel.openWorkingCopy(reports::programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+    bool witnessWritten = true;
     for (const BatchSection& section : kSections) {
       if (!section.ticked(choices)) continue;
       excel.showProgress(section.progress);
-      section.write(excel, site, items, choices);
+      const bool written = section.write(excel, site, items, choices);
+      witnessWritten = witnessWritten && written;  // only the witness list can come out empty
     }
-    excel.finishDocument(UnusedCommonSheets(choices, items));
+    excel.finishDocument(UnusedCommonSheets(choices, items, witnessWritten));
     return true;
   } catch (const std::exception& e) {
     reports::reportGeneratorFailure(excel, e);

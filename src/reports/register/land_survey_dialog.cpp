@@ -11,20 +11,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "qtsupport/named_controls.h"
 #include "settings/settings_items.h"
 
 namespace zamru::reports {
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const QString& name) {
-  widget->setObjectName(name);
-  return widget;
-}
+using qt::named;
 
 QCheckBox* box(const char* name, const char* caption) {
-  return named(new QCheckBox(QString::fromUtf8(caption)), QString::fromLatin1(name));
+  return qt::box(QString::fromLatin1(name), QString::fromUtf8(caption));
 }
 
 // The check boxes and the items they keep.

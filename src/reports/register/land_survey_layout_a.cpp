@@ -12,7 +12,7 @@
 #include "reports/common/parcel_text.h"
 #include "reports/common/person_lookup.h"
 #include "reports/common/place_walk.h"
-#include "reports/register/land_survey_cells.h"
+#include "reports/common/serial_numbers.h"
 #include "reports/register/land_survey_layouts.h"
 #include "text/area_text.h"
 #include "text/co_owner_text.h"

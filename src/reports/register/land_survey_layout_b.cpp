@@ -2,14 +2,16 @@
 // or its agriculture-ministry variant "土地登記簿農" (27 rows, everything from line 8 on one
 // row lower), three co-owners a page.
 #include <algorithm>
-#include <array>
+#include <optional>
+#include <vector>
 
 #include "reports/common/cell_values.h"
 #include "reports/common/co_owner_text.h"
+#include "reports/common/free_cells.h"
 #include "reports/common/parcel_text.h"
 #include "reports/common/person_lookup.h"
 #include "reports/common/place_walk.h"
-#include "reports/register/land_survey_cells.h"
+#include "reports/common/serial_numbers.h"
 #include "reports/register/land_survey_layouts.h"
 #include "text/co_owner_text.h"
 
@@ -19,13 +21,9 @@ namespace {
 
 // Cells of the template that name the Land column they print (0 = unused); the program
 // reads and empties them before the first page is copied.
-constexpr std::array<std::pair<int, int>, 8> kFreeCells = {
-    {{20, 6}, {21, 6}, {22, 6}, {22, 9}, {22, 12}, {23, 6}, {23, 12}, {25, 2}}};
+const std::vector<std::pair<int, int>> kFreeCells = {{20, 6}, {21, 6}, {22, 6},  {22, 9},
+                                                     {22, 12}, {23, 6}, {23, 12}, {25, 2}};
 constexpr int kOwnersPerPage = 3;
-
-struct FreeCell {
-  int row, col, landColumn;
-};
 
 class LayoutB {
  public:
@@ -39,13 +37,7 @@ class LayoutB {
   // One copy of the emptied template page serves every page (it does not change).
   void copyTemplatePage() { xl_.copyRows(block_); }
 
-  void readFreeCells() {
-    for (const auto& [row, col] : kFreeCells) {
-      const int column = static_cast<int>(xl_.sheet().cell(row, col).numericValue());
-      xl_.setCell(row, col, "");
-      if (column >= 1 && column <= Site::kLandColumns) free_.push_back({row, col, column});
-    }
-  }
+  void readFreeCells() { free_.emplace(xl_, kFreeCells); }
 
   void writeParcel(int r) {
     const CoOwnerGroup* group = CoOwnerGroupOf(site_, site_.land(r, Site::kColCoOwnerGroup));
@@ -92,7 +84,7 @@ class LayoutB {
     set(18 + o_, 12 + o_, land(r, 22));
     set(19 + o_, 6, land(r, 46));
     set(19 + o_, 12 + o_, land(r, 47));
-    for (const FreeCell& f : free_) set(f.row + o_, f.col, land(r, f.landColumn));
+    free_->write(xl_, site_, r, b_, o_);
   }
 
   void writeOwners(int r, const CoOwnerGroup* group, int page) {
@@ -120,7 +112,7 @@ class LayoutB {
   const SettingsItems& items_;
   const int o_;
   SerialNumbers serials_;
-  std::vector<FreeCell> free_;
+  std::optional<FreeCells> free_;
   std::string block_;  // the page block "1:N"
   int b_ = 0;          // first row of the current page minus one
 };

@@ -1,11 +1,12 @@
 #pragma once
 // Controls made under their given names: the name is the objectName, by which the tests
-// and the other parts of the window find them.
+// and the other parts of the window find them. The main window and the detail dialogs of
+// the documents make their controls this way.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QString>
 
-namespace zamru::shell {
+namespace zamru::qt {
 
 template <class W>
 W* named(W* widget, const QString& name) {
@@ -19,4 +20,4 @@ inline QPushButton* button(const QString& name, const QString& caption) {
 
 inline QCheckBox* box(const QString& name, const QString& caption) { return named(new QCheckBox(caption), name); }
 
-}  // namespace zamru::shell
+}  // namespace zamru::qt
