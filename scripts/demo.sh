@@ -20,7 +20,7 @@ build/Zamru/zamru-cli make "$site" ministry-set-2 owner-ledger --set 165=1 --out
 # regional-bureau and prefecture tables, each in a workbook of its own.
 build/Zamru/zamru-cli make "$site" land-record land-record-list --cmb1 1 --set 2=1 --out build/demo/ministry
 build/Zamru/zamru-cli make "$site" personal-record bureau-tables --out build/demo/ministry
-build/Zamru/zamru-cli make "$site" prefecture-spec-tables --cmb2 2 --out build/demo/ministry
+build/Zamru/zamru-cli make "$site" aichi-tables --cmb2 2 --out build/demo/ministry
 # The tab "地籍" on the cadastral sample: every sheet of the cadastral workbook after the
 # survey (item 150 = 1) and the Article 14 workbook.
 cadastral=build/examples/cadastral-site/ZamruDAT.xlsx

@@ -5,7 +5,7 @@
 #include "reports/ministry/bureau_tables.h"
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
-#include "reports/ministry/prefecture_spec_tables.h"
+#include "reports/ministry/aichi_tables.h"
 #include "reports/cadastral/cadastral_batch.h"
 #include "reports/ministry/owner_ledger.h"
 #include "reports/ministry/register_survey_set.h"
@@ -64,9 +64,9 @@ bool bureauTables(reports::ExcelContext& excel, const Site& site, const Settings
   return WriteRegionalBureauTables(excel, site, items);
 }
 
-bool prefectureSpecTables(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+bool aichiTables(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                           const std::vector<std::string>&, const DocumentChoices& window) {
-  return WritePrefectureSpecTables(excel, site, items, PrefectureSummaryChosen(window.cmb2));
+  return WriteAichiTables(excel, site, items, PrefectureSummaryChosen(window.cmb2));
 }
 
 // The ids of the tab "地籍" in the order of Chktsk(0..12).
@@ -145,8 +145,8 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"owner-ledger", "所有者一覧表（名寄せ）", "国交省", "Chk2k(5)", "owner-ledger", ownerLedger},
       {"personal-record", "土地の登記記録調査表（個人）", "国交省", "Chk2k(7)", "ministry-personal-record", personalRecord},
       {"bureau-tables", "土地調査表・一覧表（中部地方整備局）", "国交省", "Chk2k(8)", "ministry-bureau-tables", bureauTables},
-      {"prefecture-spec-tables", "愛知県仕様（調査書・総括）", "国交省", "Chk2k(8)", "ministry-prefecture-spec-tables",
-       prefectureSpecTables},
+      {"aichi-tables", "愛知県仕様（調査書・総括）", "国交省", "Chk2k(8)", "ministry-aichi-tables",
+       aichiTables},
       // The その他 tab in the order its "EXCEL" button runs them.
       {"request-letters", "立会依頼書(フリーフォーマット) ", "その他", "Chk7", "request-letters", requestLetters},
       {"consent-list", "境界確認同意書一覧表", "その他", "Chk9", "consent-list", consentList},

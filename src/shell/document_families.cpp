@@ -7,7 +7,7 @@
 #include "reports/ministry/bureau_tables.h"
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
-#include "reports/ministry/prefecture_spec_tables.h"
+#include "reports/ministry/aichi_tables.h"
 #include "reports/cadastral/article14_survey.h"
 #include "reports/cadastral/cadastral_batch.h"
 #include "reports/cadastral/cadastral_dialog.h"
@@ -56,7 +56,7 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
     reports::WriteRegionalBureauTables(context(), site_, items);
   };
   generators[OutputJob::PrefectureFormTables] = [this, &items](const DocumentChoices& c) {
-    reports::WritePrefectureSpecTables(context(), site_, items, reports::PrefectureSummaryChosen(c.cmb2));
+    reports::WriteAichiTables(context(), site_, items, reports::PrefectureSummaryChosen(c.cmb2));
   };
   // Cmnd5's plan runs the workbook and the Article 14 survey as two jobs; the second is
   // left out when the first fails, as the batch would.

@@ -9,7 +9,7 @@
 #include "reports/ministry/bureau_tables.h"
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
-#include "reports/ministry/prefecture_spec_tables.h"
+#include "reports/ministry/aichi_tables.h"
 #include "survey_fixture.h"
 
 namespace zamru::test {
@@ -97,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "中部COPY.xlsx", {"調査表", "一覧", "共有者名簿"}},
         TablesCase{"prefecture_survey", {},
                    [](reports::ExcelContext& xl, const Site& site, const SettingsItems& items) {
-                     return reports::WritePrefectureSpecTables(xl, site, items, false);
+                     return reports::WriteAichiTables(xl, site, items, false);
                    },
                    "愛知県.xlsx", {"調査書"}},
         TablesCase{"prefecture_summary", {},
                    [](reports::ExcelContext& xl, const Site& site, const SettingsItems& items) {
-                     return reports::WritePrefectureSpecTables(xl, site, items, true);
+                     return reports::WriteAichiTables(xl, site, items, true);
                    },
                    "愛知県.xlsx", {"面積総括", "調査書"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -7,7 +7,7 @@
 #include "reports/ministry/bureau_tables.h"
 #include "reports/ministry/land_record.h"
 #include "reports/ministry/personal_record.h"
-#include "reports/ministry/prefecture_spec_tables.h"
+#include "reports/ministry/aichi_tables.h"
 #include "survey_fixture.h"
 
 namespace zamru::test {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "中部COPY.xlsx", {{"調査表", 40}, {"一覧", 38}, {"共有者名簿", 35}}},
         TablesPdfCase{"prefecture_summary", {},
                       [](reports::ExcelContext& xl, const Site& s, const SettingsItems& i) {
-                        return reports::WritePrefectureSpecTables(xl, s, i, true);
+                        return reports::WriteAichiTables(xl, s, i, true);
                       },
                       "愛知県.xlsx", {{"面積総括", 36}, {"調査書", 40}}}),
     [](const auto& info) { return std::string(info.param.name); });

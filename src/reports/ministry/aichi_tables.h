@@ -1,5 +1,5 @@
 #pragma once
-// The prefecture-specification tables (愛知県仕様) of the tab "国交省" (box Chk2k(8) with Cmb2
+// The tables of the Aichi prefecture form (愛知県仕様) of the tab "国交省" (box Chk2k(8) with Cmb2
 // at "1:調査書" or "2:総括"): the survey page of every parcel, with "2:総括" preceded by the
 // area summary 面積総括一覧表, in one working copy of "愛知県仕様.xlsx".
 #include <vector>
@@ -18,6 +18,6 @@ bool PrefectureSummaryChosen(int cmb2);
 
 // Refuses without data (warning "確認"); otherwise writes the sheets, finishes the
 // workbook and hands it over; a failure goes to the shared error report.
-bool WritePrefectureSpecTables(ExcelContext& excel, const Site& site, const SettingsItems& items, bool withSummary);
+bool WriteAichiTables(ExcelContext& excel, const Site& site, const SettingsItems& items, bool withSummary);
 
 }  // namespace zamru::reports

@@ -1,4 +1,4 @@
-#include "reports/ministry/prefecture_spec_tables.h"
+#include "reports/ministry/aichi_tables.h"
 
 #include <algorithm>
 #include <string>
@@ -95,7 +95,7 @@ void writeAreaSummary(ExcelContext& excel, const Site& site, const SettingsItems
 
 bool PrefectureSummaryChosen(int cmb2) { return cmb2 == 2; }
 
-bool WritePrefectureSpecTables(ExcelContext& excel, const Site& site, const SettingsItems& items, bool withSummary) {
+bool WriteAichiTables(ExcelContext& excel, const Site& site, const SettingsItems& items, bool withSummary) {
   if (site.landCount < 1) {
     excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
     return false;
