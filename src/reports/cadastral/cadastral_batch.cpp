@@ -1,4 +1,5 @@
 #include "reports/cadastral/cadastral_batch.h"
+#include "reports/common/start_checks.h"
 
 #include "reports/cadastral/article14_survey.h"
 #include "reports/cadastral/cadastral_sheets.h"
@@ -82,10 +83,7 @@ bool WriteCadastralWorkbook(ExcelContext& excel, const Site& site, const Setting
 bool RunCadastralBatch(ExcelContext& excel, const Site& site, const SettingsItems& items,
                        const DocumentChoices& choices) {
   Host& host = excel.host();
-  if (site.landCount < 1) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   const bool sheets = anySheetChosen(choices);
   if (!sheets && !choices.chktsk[12]) {
     host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));

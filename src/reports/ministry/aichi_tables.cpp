@@ -1,4 +1,5 @@
 #include "reports/ministry/aichi_tables.h"
+#include "reports/common/start_checks.h"
 
 #include <algorithm>
 #include <string>
@@ -96,10 +97,7 @@ void writeAreaSummary(ExcelContext& excel, const Site& site, const SettingsItems
 bool PrefectureSummaryChosen(int cmb2) { return cmb2 == 2; }
 
 bool WriteAichiTables(ExcelContext& excel, const Site& site, const SettingsItems& items, bool withSummary) {
-  if (site.landCount < 1) {
-    excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
   return runReport(excel, [&] {
     excel.openWorkingCopy(programTemplate("\\愛知県仕様.xls"), "\\愛知県.xls");

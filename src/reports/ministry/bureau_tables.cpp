@@ -1,4 +1,5 @@
 #include "reports/ministry/bureau_tables.h"
+#include "reports/common/start_checks.h"
 
 #include <vector>
 
@@ -12,10 +13,7 @@
 namespace zamru::reports {
 
 bool WriteRegionalBureauTables(ExcelContext& excel, const Site& site, const SettingsItems& items) {
-  if (site.landCount < 1) {
-    excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
   return runReport(excel, [&] {
     excel.openWorkingCopy(programTemplate("\\国中部.xls"), kBureauWorkingCopy);

@@ -1,4 +1,5 @@
 #include "reports/ministry/land_record.h"
+#include "reports/common/start_checks.h"
 
 #include <algorithm>
 #include <set>
@@ -65,10 +66,7 @@ std::vector<std::string> LandRecordSheetsFor(const LandRecordChoices& choices, c
 bool WriteMinistryLandRecord(ExcelContext& excel, const Site& site, const SettingsItems& items,
                              const LandRecordChoices& choices) {
   Host& host = excel.host();
-  if (site.landCount < 1) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   if (!choices.any()) {
     host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
     return false;

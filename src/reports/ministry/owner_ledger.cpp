@@ -1,4 +1,5 @@
 #include "reports/ministry/owner_ledger.h"
+#include "reports/common/start_checks.h"
 
 #include "reports/common/cell_values.h"
 #include "reports/common/owner_ledger_key.h"
@@ -110,10 +111,7 @@ text::MunicipalityList readMunicipalities() {
 }  // namespace
 
 bool WriteOwnerLedger(ExcelContext& excel, const Site& site, const SettingsItems& items) {
-  if (site.landCount < 1) {
-    excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
   return runReport(excel, [&] {
     excel.showProgress("名寄せ処理中です。");

@@ -1,4 +1,5 @@
 #include "reports/ministry/personal_record.h"
+#include "reports/common/start_checks.h"
 
 #include <algorithm>
 #include <string>
@@ -142,10 +143,7 @@ class PersonalRecord {
 }  // namespace
 
 bool WritePersonalRegisterRecord(ExcelContext& excel, const Site& site, const SettingsItems& items) {
-  if (site.landCount < 1) {
-    excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
   return runReport(excel, [&] {
     excel.openWorkingCopy(programTemplate("\\調査表個人ORG.xls"), "\\記録調査表（個人）.xls");

@@ -1,4 +1,5 @@
 #include "reports/ministry/register_survey_set.h"
+#include "reports/common/start_checks.h"
 
 #include "reports/common/cell_values.h"
 #include "reports/common/co_owner_text.h"
@@ -174,10 +175,7 @@ void writeConsentContents(ExcelContext& xl, const Site& site, const std::vector<
 }  // namespace
 
 bool WriteMinistryRegisterSet(ExcelContext& excel, const Site& site, const SettingsItems& items) {
-  if (site.landCount < 1) {
-    excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   // The share separator of this run's item 1, not one left by an earlier document.
   excel.startBatch(items);
   return runReport(excel, [&] {

@@ -1,4 +1,5 @@
 #include "reports/ministry/survey_lists.h"
+#include "reports/common/start_checks.h"
 
 #include "reports/ministry/survey_list_sections.h"
 #include "reports/engine/report_working_copy.h"
@@ -23,10 +24,7 @@ std::vector<std::string> UnusedMinistrySheets(const MinistrySurveyChoices& choic
 bool WriteMinistrySurveyLists(ExcelContext& excel, const Site& site, const SettingsItems& items,
                               const MinistrySurveyChoices& choices) {
   Host& host = excel.host();
-  if (site.landCount < 1) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   if (!choices.any()) {
     host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
     return false;

@@ -1,4 +1,5 @@
 #include "reports/ministry/witness_list_ministry.h"
+#include "reports/common/start_checks.h"
 
 #include "reports/common/cell_values.h"
 #include "reports/common/neighbours.h"
@@ -106,10 +107,7 @@ class WitnessRoll {
 
 bool WriteWitnessListMinistry(ExcelContext& excel, const Site& site, const SettingsItems& items,
                               const std::string& municipality) {
-  if (site.landCount < 1) {
-    excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
   return runReport(excel, [&] {
     excel.showProgress("隣地情報収集中");

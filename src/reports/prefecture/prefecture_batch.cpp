@@ -1,4 +1,5 @@
 #include "reports/prefecture/prefecture_batch.h"
+#include "reports/common/start_checks.h"
 
 #include "reports/engine/report_working_copy.h"
 #include "reports/prefecture/confirmation_letter.h"
@@ -29,10 +30,7 @@ std::vector<std::string> UnusedPrefectureSheets(const PrefectureChoices& choices
 bool PrefectureDocuments(ExcelContext& excel, const Site& site, const SettingsItems& items,
                          const PrefectureChoices& choices) {
   Host& host = excel.host();
-  if (site.landCount < 1) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
   if (!choices.any()) {
     host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));

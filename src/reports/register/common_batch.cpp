@@ -1,4 +1,5 @@
 #include "reports/register/common_batch.h"
+#include "reports/common/start_checks.h"
 
 #include <algorithm>
 
@@ -73,10 +74,7 @@ std::vector<std::string> UnusedCommonSheets(const CommonBatchChoices& choices, c
 bool RunCommonBatch(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                     const CommonBatchChoices& choices) {
   Host& host = excel.host();
-  if (site.landCount < 1) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
   if (!choices.any()) {
     host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));

@@ -1,4 +1,5 @@
 #include "reports/witness/confirmation_letters.h"
+#include "reports/common/start_checks.h"
 
 #include <array>
 
@@ -234,10 +235,7 @@ class LetterWriter {
 }  // namespace
 
 bool ConfirmationLetters(ExcelContext& excel, const Site& site, const SettingsItems& items) {
-  if (!site.hasData()) {
-    excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
   try {
     ConfirmationLayout layout;

@@ -1,4 +1,5 @@
 #include "reports/witness/consent_lists.h"
+#include "reports/common/start_checks.h"
 
 #include <algorithm>
 #include <optional>
@@ -191,10 +192,7 @@ std::string LocationSheetName(std::string_view location, const std::vector<std::
 }
 
 bool ConsentLists(ExcelContext& excel, const Site& site, const SettingsItems& items) {
-  if (!site.hasData()) {
-    excel.host().message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
   const bool oldLayout = items.integer(119) == 1;
   try {

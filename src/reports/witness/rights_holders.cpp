@@ -1,4 +1,5 @@
 #include "reports/witness/rights_holders.h"
+#include "reports/common/start_checks.h"
 
 #include <functional>
 #include <vector>
@@ -244,10 +245,7 @@ bool IsRightsHolder(const Site& site, const SettingsItems& items, int p) {
 bool RightsHolderDocuments(ExcelContext& excel, const Site& site, const SettingsItems& items,
                            const RightsHolderChoices& choices) {
   Host& host = excel.host();
-  if (!site.hasData()) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDataMessage));
-    return false;
-  }
+  if (!HasDataOrWarn(excel.host(), site)) return false;
   if (!choices.chk11 && !choices.chk12) {
     host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
     return false;
