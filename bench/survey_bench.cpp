@@ -1,11 +1,14 @@
 // The land survey table end to end on the site at capacity (6000 parcels): load, write
-// every page, save, once per layout, each in a process of its own so that its peak memory
+// every page, save, per layout, each run in a process of its own so that its peak memory
 // is its own. In the same run, the deflate floor of what it wrote: every part of the
 // output deflated once with libdeflate level 1 and once with zlib level 1, the fastest a
 // writer of these bytes could be. All times are CPU time of the process (the machine is
-// shared; wall time would count the others).
+// shared; wall time would count the others), averaged over --runs runs. The phases are
+// told apart by what the job tells its host: the site loaded, the template opened (the
+// first status text), the last parcel begun (the last progress step) and the workbook
+// handed over (saved and closed).
 //
-//   survey_bench [--layout a|b] [--keep DIR]
+//   survey_bench [--layout a|b] [--runs N] [--keep DIR]
 #include <libdeflate.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +16,9 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -38,10 +43,36 @@ double peakMiB() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
+// CPU time at the end of each phase, from the start of the job.
+enum Phase { kLoad, kOpen, kPages, kSave, kPhases };
+const char* const kPhaseNames[kPhases] = {"load", "open template", "pages", "finish + save"};
+
 struct Run {
   double cpu = 0, peak = 0;
+  double phase[kPhases] = {};
   long parcels = 0;
   bool ok = false;
+};
+
+// Notes the CPU time of the job's milestones.
+class PhaseHost final : public zamru::SilentHost {
+ public:
+  PhaseHost(Run& run, double start) : run_(run), start_(start) {}
+  void setStatus(int panel, const std::string& text) override {
+    if (panel == 1 && !text.empty() && run_.phase[kLoad] > 0 && !opened_) {
+      opened_ = true;
+      run_.phase[kOpen] = cpuSeconds() - start_;
+    }
+  }
+  void progress(long done, long total) override {
+    if (done == total) run_.phase[kPages] = cpuSeconds() - start_;
+  }
+  void openDocument(const std::filesystem::path&) override { run_.phase[kSave] = cpuSeconds() - start_; }
+
+ private:
+  Run& run_;
+  double start_;
+  bool opened_ = false;
 };
 
 // The whole job in this process: item 49 chooses the layout (0 = A, 1 = B).
@@ -50,8 +81,9 @@ Run runJob(int layout, const std::filesystem::path& out) {
   const double start = cpuSeconds();
   zamru::Site site;
   zamru::SettingsItems items;
-  zamru::SilentHost host;
+  PhaseHost host(r, start);
   if (zamru::LoadInputData(site, ZAMRU_LARGE_SITE, items, host) != zamru::LoadOutcome::Loaded) return r;
+  r.phase[kLoad] = cpuSeconds() - start;
   items.setNumber(49, layout);
   items.setNumber(47, 1);
   zamru::reports::ExcelContext context(host, out);
@@ -154,12 +186,14 @@ Floor zlibFloor(const std::vector<std::string>& parts) {
 int main(int argc, char** argv) {
   std::vector<int> layouts{0, 1};
   std::filesystem::path keep;
+  int runs = 5;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--layout" && i + 1 < argc) layouts = {std::string(argv[++i]) == "b" ? 1 : 0};
+    else if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
     else if (a == "--keep" && i + 1 < argc) keep = argv[++i];
     else {
-      std::fprintf(stderr, "usage: survey_bench [--layout a|b] [--keep DIR]\n");
+      std::fprintf(stderr, "usage: survey_bench [--layout a|b] [--runs N] [--keep DIR]\n");
       return 2;
     }
   }
@@ -168,20 +202,46 @@ int main(int argc, char** argv) {
   for (int layout : layouts) {
     const auto out = keep.empty() ? std::filesystem::temp_directory_path() / "zamru-survey-bench" : keep / (layout ? "b" : "a");
     std::filesystem::create_directories(out);
-    const Run r = runInChild(layout, out);
+    Run mean;
+    double lowest = 1e9, highest = 0;
+    bool ok = true;
     const auto file = out / "ORGCOPY.xlsx";
-    if (!r.ok || !std::filesystem::exists(file)) {
+    // Every run first: the parent's own buffers would otherwise count in a child's peak.
+    for (int k = 0; k < runs && ok; ++k) {
+      const Run r = runInChild(layout, out);
+      ok = r.ok && std::filesystem::exists(file);
+      mean.cpu += r.cpu / runs;
+      mean.peak = std::max(mean.peak, r.peak);
+      for (int p = 0; p < kPhases; ++p) mean.phase[p] += r.phase[p] / runs;
+      mean.parcels = r.parcels;
+      lowest = std::min(lowest, r.cpu);
+      highest = std::max(highest, r.cpu);
+    }
+    Floor fast, z;
+    if (ok) {
+      const auto parts = partsOf(file);
+      for (int k = 0; k < runs; ++k) {
+        const Floor f = libdeflateFloor(parts), g = zlibFloor(parts);
+        fast.seconds += f.seconds / runs;
+        fast.in = f.in;
+        fast.out = f.out;
+        z.seconds += g.seconds / runs;
+        z.out = g.out;
+      }
+    }
+    if (!ok) {
       std::printf("layout %c: the batch failed\n", layout ? 'B' : 'A');
       status = 1;
       continue;
     }
-    const auto parts = partsOf(file);
-    const Floor fast = libdeflateFloor(parts), z = zlibFloor(parts);
     std::printf(
-        "layout %c: %ld parcels, CPU %.3f s (load + write + save), peak %.0f MiB, output %.1f MiB (%.1f MiB of part text)\n"
-        "  deflate floor of the output: libdeflate-1 %.3f s (%.1f MiB), zlib-1 %.3f s (%.1f MiB); engine / libdeflate floor = %.2f\n",
-        layout ? 'B' : 'A', r.parcels, r.cpu, r.peak, std::filesystem::file_size(file) / 1048576.0, fast.in / 1048576.0, fast.seconds,
-        fast.out / 1048576.0, z.seconds, z.out / 1048576.0, r.cpu / fast.seconds);
+        "layout %c: %ld parcels, CPU %.3f s (load + write + save; mean of %d, %.3f-%.3f), peak %.0f MiB, output %.1f MiB (%.1f MiB of part text)\n",
+        layout ? 'B' : 'A', mean.parcels, mean.cpu, runs, lowest, highest, mean.peak, std::filesystem::file_size(file) / 1048576.0,
+        fast.in / 1048576.0);
+    std::printf("  phases:");
+    for (int p = 0; p < kPhases; ++p) std::printf(" %s %.3f s%s", kPhaseNames[p], mean.phase[p] - (p ? mean.phase[p - 1] : 0), p + 1 < kPhases ? "," : "\n");
+    std::printf("  deflate floor of the output: libdeflate-1 %.3f s (%.1f MiB), zlib-1 %.3f s (%.1f MiB); engine / libdeflate floor = %.2f\n",
+                fast.seconds, fast.out / 1048576.0, z.seconds, z.out / 1048576.0, mean.cpu / fast.seconds);
     std::fflush(stdout);
     if (keep.empty()) std::filesystem::remove_all(out);
   }
