@@ -54,6 +54,7 @@ class SheetData {
   CellExtra& extra(std::uint32_t i) { return extras_[i]; }
   const CellExtra& extra(std::uint32_t i) const { return extras_[i]; }
   std::vector<CellExtra>& extras() { return extras_; }
+  const std::vector<CellExtra>& extras() const { return extras_; }
 
   std::vector<XRow> rows;  // ascending r
 

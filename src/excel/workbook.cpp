@@ -168,6 +168,9 @@ std::string Workbook::unusedPartName(const std::string& prefix, const std::strin
 }
 
 void Workbook::dropCalcChain() {
+  // Called for every pasted page; nothing adds a chain back once it is gone.
+  if (calcChainGone_) return;
+  calcChainGone_ = true;
   const auto part = workbookRels_.partOfType(rel::kCalcChain);
   if (part.empty()) return;
   workbookRels_.removeType(rel::kCalcChain);

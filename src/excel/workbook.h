@@ -102,6 +102,7 @@ class Workbook {
   std::string workbookPart_;
   pugi::xml_document workbook_;
   bool workbookChanged_ = false;
+  bool calcChainGone_ = false;
   Relationships workbookRels_;
   bool relsChanged_ = false;
   pugi::xml_document contentTypes_;

@@ -28,6 +28,8 @@ void Worksheet::refuseRowMoves(const char* what) const {
 // A shared or array formula spans several cells from one master cell; moving, copying or
 // overwriting part of the group would leave cells that point at a master that is gone.
 void Worksheet::refuseSharedFormulas(int first, int last, const char* what) const {
+  // Formulas are few: without a shared or array one anywhere no row needs a look.
+  if (std::none_of(data_.extras().begin(), data_.extras().end(), [](const CellExtra& e) { return e.hasFormula && e.sharedOrArray(); })) return;
   for (size_t i = data_.lowerRow(first); i < data_.rows.size() && data_.rows[i].r <= last; ++i)
     for (const auto& c : data_.rows[i].cells)
       if (c.extra && data_.extra(c.extra).hasFormula && data_.extra(c.extra).sharedOrArray())
@@ -60,7 +62,8 @@ bool readsBefore(const RangeRef& a, const RangeRef& b) { return std::tie(a.first
 }  // namespace
 
 void Worksheet::sortMerges() {
-  std::sort(merges_.begin(), merges_.end(), readsBefore);
+  // Mostly in order already (rows deleted keep the order of all merges but the cut ones).
+  if (!std::is_sorted(merges_.begin(), merges_.end(), readsBefore)) std::sort(merges_.begin(), merges_.end(), readsBefore);
   mergeSpan_ = 0;
   for (const auto& m : merges_) mergeSpan_ = std::max(mergeSpan_, m.last.row - m.first.row);
 }
