@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <vector>
 
 namespace zamru::excel {
 
@@ -76,6 +79,36 @@ bool parseRange(std::string_view t, RangeRef& out) {
   if (!parseCellRef(a, c1) || !parseCellRef(b, c2)) return false;
   out = {{std::min(c1.row, c2.row), std::min(c1.col, c2.col)}, {std::max(c1.row, c2.row), std::max(c1.col, c2.col)}};
   return true;
+}
+
+namespace detail {
+namespace {
+constexpr ColumnTable makeColumnTable() {
+  ColumnTable t{};
+  for (int c = 1; c <= kMaxCol; ++c) {
+    char reversed[3] = {};
+    int n = 0;
+    for (int v = c; v > 0; v = (v - 1) / 26) reversed[n++] = static_cast<char>('A' + (v - 1) % 26);
+    for (int i = 0; i < n; ++i) t.slots[c].text[i] = reversed[n - 1 - i];
+    t.slots[c].size = static_cast<unsigned char>(n);
+  }
+  return t;
+}
+}  // namespace
+constinit const ColumnTable kColumnTable = makeColumnTable();
+}  // namespace detail
+
+char* writeCellName(char* out, int row, int col) {
+  const auto letters = columnLettersOf(col);
+  out = std::copy(letters.begin(), letters.end(), out);
+  return std::to_chars(out, out + 8, row).ptr;
+}
+
+char* writeRangeName(char* out, const RangeRef& r) {
+  out = writeCellName(out, r.first.row, r.first.col);
+  if (r.first.row == r.last.row && r.first.col == r.last.col) return out;
+  *out++ = ':';
+  return writeCellName(out, r.last.row, r.last.col);
 }
 
 std::string rangeName(const RangeRef& r) {

@@ -30,4 +30,26 @@ bool parseCellRef(std::string_view text, CellRef& out);
 bool parseRange(std::string_view text, RangeRef& out);
 std::string rangeName(const RangeRef& r);
 
+// The same names written into `out` without allocating (the sheet writer names millions
+// of cells); returns the end of what was written. A cell name takes at most 10 chars.
+char* writeCellName(char* out, int row, int col);
+char* writeRangeName(char* out, const RangeRef& r);
+namespace detail {
+struct ColumnSlot {
+  char text[4];
+  unsigned char size;
+};
+struct ColumnTable {
+  ColumnSlot slots[kMaxCol + 1];
+};
+extern const ColumnTable kColumnTable;
+}  // namespace detail
+
+// The letters of a column (1..kMaxCol) from a table made by the compiler; the view lies
+// in a slot of four bytes, all of which may be read.
+inline std::string_view columnLettersOf(int col) {
+  const auto& slot = detail::kColumnTable.slots[col];
+  return {slot.text, slot.size};
+}
+
 }  // namespace zamru::excel

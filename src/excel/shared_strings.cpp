@@ -52,26 +52,34 @@ unsigned SharedStrings::indexOf(const std::string& text) {
 }
 
 void appendEscaped(std::string& out, std::string_view text, bool attribute) {
-  for (char c : text) {
+  // Runs of plain bytes go in whole; most texts have nothing to escape at all.
+  const auto plain = [attribute](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x20 ? c != '&' && c != '<' && c != '>' && (c != '"' || !attribute) : false;
+  };
+  while (!text.empty()) {
+    size_t run = 0;
+    while (run < text.size() && plain(text[run])) ++run;
+    out.append(text.data(), run);
+    if (run == text.size()) return;
+    const char c = text[run];
+    text.remove_prefix(run + 1);
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      case '"': out += attribute ? "&quot;" : "\""; break;
+      case '"': out += "&quot;"; break;  // in attributes only
       case '\n': out += attribute ? "&#10;" : "\n"; break;
       case '\r': out += "&#13;"; break;
       case '\t': out += attribute ? "&#9;" : "\t"; break;
-      default:
+      default: {
         // Control characters are not allowed in XML 1.0; Excel writes them as _x000B_.
-        if (static_cast<unsigned char>(c) < 0x20) {
-          static const char* hex = "0123456789ABCDEF";
-          out += "_x00";
-          out += hex[(c >> 4) & 0xF];
-          out += hex[c & 0xF];
-          out += '_';
-        } else {
-          out += c;
-        }
+        static const char* hex = "0123456789ABCDEF";
+        out += "_x00";
+        out += hex[(c >> 4) & 0xF];
+        out += hex[c & 0xF];
+        out += '_';
+      }
     }
   }
 }

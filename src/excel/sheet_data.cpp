@@ -124,30 +124,64 @@ void SheetData::parse(const pugi::xml_node& sheetData) {
 }
 
 namespace {
-const std::string& letters(int col) {
-  static std::vector<std::string> table = [] {
-    std::vector<std::string> t(kMaxCol + 1);
-    for (int c = 1; c <= kMaxCol; ++c) t[c] = columnLetters(c);
-    return t;
-  }();
-  return table[col];
-}
+// A short piece of markup copied sixteen bytes at a time, which the compiler turns into a
+// few moves instead of a call: whoever writes it leaves sixteen bytes of room past its end.
+class Piece {
+ public:
+  explicit Piece(std::string_view s) : bytes_(s.size() + 16, '\0'), size_(s.size()) { std::copy(s.begin(), s.end(), bytes_.begin()); }
+  char* put(char* w) const {
+    for (size_t i = 0; i < size_; i += 16) std::memcpy(w + i, bytes_.data() + i, 16);
+    return w + size_;
+  }
+  size_t size() const { return size_; }
 
-void appendNumber(std::string& out, std::uint64_t n) {
-  char buf[24];
-  const auto res = std::to_chars(buf, buf + sizeof buf, n);
-  out.append(buf, res.ptr);
+ private:
+  std::string bytes_;
+  size_t size_;
+};
+
+std::string_view typeAttr(ValueType t) {
+  switch (t) {
+    case ValueType::Shared: return " t=\"s\"";
+    case ValueType::Inline: return " t=\"inlineStr\"";
+    case ValueType::FormulaText: return " t=\"str\"";
+    case ValueType::Boolean: return " t=\"b\"";
+    case ValueType::Error: return " t=\"e\"";
+    default: return {};
+  }
 }
 }  // namespace
 
+// Four million cells for a document of 7000 pages. The cells of a row without formulas
+// or text values (nearly all of them: blank framed cells, shared strings) are put
+// together in one buffer from pieces copied in fixed sizes and appended at once; the
+// rest go the general way.
 void SheetData::write(PartWriter& writer, const std::string& p) const {
   std::string& out = writer.text;
+  const std::string rowOpen = "<" + p + "row r=\"", rowClose = "</" + p + "row>";
+  const std::string cellOpen = "<" + p + "c r=\"", cellClose = "</" + p + "c>";
+  const std::string valueOpen = "<" + p + "v>", valueClose = "</" + p + "v>";
+  const std::string formulaOpen = "<" + p + "f", formulaClose = "</" + p + "f>";
+  const std::string inlineOpen = "<" + p + "is>", inlineClose = "</" + p + "is>";
+  const Piece cellHead(cellOpen), sharedHead(">" + valueOpen), sharedTail(valueClose + cellClose), styleHead(" s=\"");
+  std::vector<Piece> types;
+  for (int t = 0; t <= static_cast<int>(ValueType::Error); ++t) types.emplace_back(typeAttr(static_cast<ValueType>(t)));
+  // The longest cell of the fast way: head, name, style, type, shared value, and room.
+  const size_t cellRoom = cellHead.size() + 3 + 7 + 1 + 4 + 5 + 1 + 14 + sharedHead.size() + 10 + sharedTail.size() + 16;
+  // ` s="N"` of each format in use, made on first use, in slots of sixteen bytes.
+  struct StyleSlot {
+    char text[16];
+    unsigned char size = 0;
+  };
+  std::vector<StyleSlot> styles;
+  std::string scratch;
   for (const auto& row : rows) {
     writer.spill();
-    out += '<';
-    out += p;
-    out += "row r=\"";
-    appendNumber(out, static_cast<std::uint64_t>(row.r));
+    char digits[16];
+    const auto numberSize = static_cast<size_t>(std::to_chars(digits, digits + 8, row.r).ptr - digits);
+    const std::string_view number(digits, numberSize);
+    out += rowOpen;
+    out += number;
     out += '"';
     out += pool_[row.attrs];
     if (row.cells.empty()) {
@@ -155,68 +189,104 @@ void SheetData::write(PartWriter& writer, const std::string& p) const {
       continue;
     }
     out += '>';
+    if (scratch.size() < row.cells.size() * cellRoom) scratch.resize(row.cells.size() * cellRoom);
+    char* const buf = scratch.data();
+    char* w = buf;
     for (const auto& c : row.cells) {
-      out += '<';
-      out += p;
-      out += "c r=\"";
-      out += letters(c.col);
-      appendNumber(out, static_cast<std::uint64_t>(row.r));
+      const bool plain = !c.extra && (c.type == ValueType::None || c.type == ValueType::Shared);
+      if (plain) {
+        w = cellHead.put(w);
+        // Column letters and row numbers are copied in whole slots, too.
+        const auto letters = columnLettersOf(c.col);
+        std::memcpy(w, letters.data(), 4);
+        w += letters.size();
+        std::memcpy(w, digits, 8);
+        w += numberSize;
+        *w++ = '"';
+        if (c.style) {
+          if (c.style >= styles.size()) styles.resize(c.style + 1u);
+          auto& slot = styles[c.style];
+          if (!slot.size) {
+            char* s = styleHead.put(slot.text);
+            s = std::to_chars(s, s + 5, c.style).ptr;
+            *s++ = '"';
+            slot.size = static_cast<unsigned char>(s - slot.text);
+          }
+          std::memcpy(w, slot.text, 16);
+          w += slot.size;
+        }
+        if (c.type == ValueType::None) {
+          *w++ = '/';
+          *w++ = '>';
+        } else {
+          w = types[static_cast<size_t>(ValueType::Shared)].put(w);
+          w = sharedHead.put(w);
+          w = std::to_chars(w, w + 10, c.value).ptr;
+          w = sharedTail.put(w);
+        }
+        continue;
+      }
+      out.append(buf, w);
+      w = buf;
+      out += cellOpen;
+      out += columnLettersOf(c.col);
+      out += number;
       out += '"';
       if (c.style) {
         out += " s=\"";
-        appendNumber(out, c.style);
+        out.append(digits + 8, std::to_chars(digits + 8, digits + 16, c.style).ptr);
         out += '"';
       }
-      switch (c.type) {
-        case ValueType::Shared: out += " t=\"s\""; break;
-        case ValueType::Inline: out += " t=\"inlineStr\""; break;
-        case ValueType::FormulaText: out += " t=\"str\""; break;
-        case ValueType::Boolean: out += " t=\"b\""; break;
-        case ValueType::Error: out += " t=\"e\""; break;
-        default: break;
-      }
+      out += typeAttr(c.type);
       const CellExtra* e = c.extra ? &extras_[c.extra] : nullptr;
       if (e) out += e->attrs;
       const bool hasValue = c.type != ValueType::None;
-      if (!hasValue && !(e && e->hasFormula)) {
+      const bool formula = e && e->hasFormula;
+      if (!hasValue && !formula) {
         out += "/>";
         continue;
       }
       out += '>';
-      if (e && e->hasFormula) {
-        out += '<' + p + 'f' + e->formulaAttrs;
+      if (formula) {
+        out += formulaOpen;
+        out += e->formulaAttrs;
         if (e->formula.empty()) {
           out += "/>";
         } else {
           out += '>';
           appendEscaped(out, e->formula);
-          out += "</" + p + "f>";
+          out += formulaClose;
         }
       }
       if (c.type == ValueType::Inline) {
-        out += '<' + p + "is>" + pool_[c.value] + "</" + p + "is>";
+        out += inlineOpen;
+        out += pool_[c.value];
+        out += inlineClose;
       } else if (hasValue) {
-        out += '<';
-        out += p;
-        out += "v>";
-        if (c.type == ValueType::Shared) appendNumber(out, c.value);
-        else appendEscaped(out, pool_[c.value]);
-        out += "</";
-        out += p;
-        out += "v>";
+        out += valueOpen;
+        if (c.type == ValueType::Shared) {
+          char n[12];
+          out.append(n, std::to_chars(n, n + sizeof n, c.value).ptr);
+        } else {
+          appendEscaped(out, pool_[c.value]);
+        }
+        out += valueClose;
       }
-      out += "</";
-      out += p;
-      out += "c>";
+      out += cellClose;
     }
-    out += "</";
-    out += p;
-    out += "row>";
+    out.append(buf, w);
+    out += rowClose;
   }
 }
 
 size_t SheetData::lowerRow(int r) const {
-  return static_cast<size_t>(std::lower_bound(rows.begin(), rows.end(), r, [](const XRow& x, int v) { return x.r < v; }) - rows.begin());
+  // Rows are mostly visited in order (a sheet read row by row, the page being filled), so
+  // the row last found and the one after it are tried before a search.
+  const auto fits = [&](size_t i) { return i < rows.size() && rows[i].r >= r && (i == 0 || rows[i - 1].r < r); };
+  if (fits(hint_)) return hint_;
+  if (fits(hint_ + 1)) return ++hint_;
+  hint_ = static_cast<size_t>(std::lower_bound(rows.begin(), rows.end(), r, [](const XRow& x, int v) { return x.r < v; }) - rows.begin());
+  return hint_;
 }
 
 const XRow* SheetData::findRow(int r) const {

@@ -71,6 +71,7 @@ class SheetData {
  private:
   std::vector<std::string> pool_;
   std::vector<CellExtra> extras_;
+  mutable size_t hint_ = 0;  // where lowerRow last found a row
 };
 
 }  // namespace zamru::excel

@@ -146,10 +146,15 @@ void Worksheet::write(PartWriter& out, bool withRows) const {
       data_.write(out, prefix_);
     } else if (comment == kMergesComment) {
       const std::string open = "<" + prefix_ + "mergeCell ref=\"";
+      std::string scratch(open.size() + 32, '\0');
+      char* const buf = scratch.data();
       for (const auto& m : merges_) {
-        out.text += open;
-        out.text += rangeName(m);
-        out.text += "\"/>";
+        char* w = std::copy(open.begin(), open.end(), buf);
+        w = writeRangeName(w, m);
+        *w++ = '"';
+        *w++ = '/';
+        *w++ = '>';
+        out.text.append(buf, w);
         out.spill();
       }
     } else {
