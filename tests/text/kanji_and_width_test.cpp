@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unicode/translit.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "text/kanji_numeral.h"
@@ -28,6 +30,25 @@ TEST(HalfWidth, FoldsLikeTheNarrowConversion) {
       {"コーポ　ヴィラ", "ｺｰﾎﾟ ｳﾞｨﾗ"},
       {"「あいう」、。", "｢あいう｣､｡"},
       {"漢字ひらがな abc", "漢字ひらがな abc"},
+      {"令和6年5月1日", "令和6年5月1日"},
+      {"令和６年", "令和6年"},
+      {"\xE4\xB8", "\xEF\xBF\xBD"},  // a cut kanji reads as the replacement character
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(toHalfWidth(in), out) << in;
+}
+
+// ASCII and the common kanji skip the transliterator; it must agree that they stay.
+TEST(HalfWidth, WhatSkipsTheTransliteratorItWouldKeep) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Transliterator> narrow(icu::Transliterator::createInstance("Fullwidth-Halfwidth", UTRANS_FORWARD, status));
+  ASSERT_TRUE(U_SUCCESS(status));
+  icu::UnicodeString all;
+  for (UChar32 c = 1; c < 0x80; ++c) all.append(c);
+  for (UChar32 c = 0x4E00; c <= 0x9FFF; ++c) all.append(c);
+  icu::UnicodeString folded = all;
+  narrow->transliterate(folded);
+  EXPECT_TRUE(folded == all);
+  std::string text;
+  all.toUTF8String(text);
+  EXPECT_EQ(toHalfWidth(text), text);
 }
