@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cstdint>
-#include <vector>
 
 namespace zamru::excel {
 
@@ -97,19 +94,6 @@ constexpr ColumnTable makeColumnTable() {
 }  // namespace
 constinit const ColumnTable kColumnTable = makeColumnTable();
 }  // namespace detail
-
-char* writeCellName(char* out, int row, int col) {
-  const auto letters = columnLettersOf(col);
-  out = std::copy(letters.begin(), letters.end(), out);
-  return std::to_chars(out, out + 8, row).ptr;
-}
-
-char* writeRangeName(char* out, const RangeRef& r) {
-  out = writeCellName(out, r.first.row, r.first.col);
-  if (r.first.row == r.last.row && r.first.col == r.last.col) return out;
-  *out++ = ':';
-  return writeCellName(out, r.last.row, r.last.col);
-}
 
 std::string rangeName(const RangeRef& r) {
   if (r.first.row == r.last.row && r.first.col == r.last.col) return cellName(r.first.row, r.first.col);

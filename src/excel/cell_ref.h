@@ -29,11 +29,6 @@ bool parseCellRef(std::string_view text, CellRef& out);
 // "A1:C3", "A1" or whole rows "4:71"; false when malformed.
 bool parseRange(std::string_view text, RangeRef& out);
 std::string rangeName(const RangeRef& r);
-
-// The same names written into `out` without allocating (the sheet writer names millions
-// of cells); returns the end of what was written. A cell name takes at most 10 chars.
-char* writeCellName(char* out, int row, int col);
-char* writeRangeName(char* out, const RangeRef& r);
 namespace detail {
 struct ColumnSlot {
   char text[4];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "excel/cell_ref.h"
 #include "excel/shared_strings.h"
@@ -11,13 +12,14 @@
 
 namespace zamru::excel {
 
-SheetData::SheetData() : pool_{std::string()}, extras_(1) {}
-
-std::uint32_t SheetData::intern(std::string s) {
+std::uint32_t TextPool::intern(std::string s) {
   if (s.empty()) return 0;
-  pool_.push_back(std::move(s));
-  return static_cast<std::uint32_t>(pool_.size() - 1);
+  if (texts_.size() > std::numeric_limits<std::uint32_t>::max() - 1) throw ExcelError("セルの値が多すぎます");
+  texts_.push_back(std::move(s));
+  return static_cast<std::uint32_t>(texts_.size() - 1);
 }
+
+SheetData::SheetData(TextPool& pool) : pool_(pool), extras_(1) {}
 
 std::uint32_t SheetData::addExtra(CellExtra e) {
   if (extras_.size() >= (1u << 24)) throw ExcelError("数式のあるセルが多すぎます");

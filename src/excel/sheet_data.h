@@ -35,6 +35,20 @@ struct CellExtra {
   }
 };
 
+// Texts the cells of a workbook's sheets refer to by number (values, row attributes).
+// One pool serves every sheet of a workbook, so that rows move and blocks are pasted from
+// sheet to sheet without copying texts; entries are never changed or removed.
+class TextPool {
+ public:
+  TextPool() : texts_{std::string()} {}
+  // 0 for the empty text.
+  std::uint32_t intern(std::string s);
+  const std::string& operator[](std::uint32_t i) const { return texts_[i]; }
+
+ private:
+  std::vector<std::string> texts_;
+};
+
 struct XRow {
   int r = 0;
   std::uint32_t attrs = 0;  // pool index of the raw row attributes other than r and spans
@@ -43,13 +57,14 @@ struct XRow {
 
 class SheetData {
  public:
-  SheetData();
+  explicit SheetData(TextPool& pool);
   void parse(const pugi::xml_node& sheetData);
   // Writes the <row> elements; `prefix` is the namespace prefix the sheet uses ("" or "x:").
   void write(PartWriter& out, const std::string& prefix) const;
 
-  std::uint32_t intern(std::string s);
+  std::uint32_t intern(std::string s) { return pool_.intern(std::move(s)); }
   const std::string& pooled(std::uint32_t i) const { return pool_[i]; }
+  const TextPool& pool() const { return pool_; }
   std::uint32_t addExtra(CellExtra e);
   CellExtra& extra(std::uint32_t i) { return extras_[i]; }
   const CellExtra& extra(std::uint32_t i) const { return extras_[i]; }
@@ -69,7 +84,7 @@ class SheetData {
   XCell& cellAt(int r, int c);
 
  private:
-  std::vector<std::string> pool_;
+  TextPool& pool_;
   std::vector<CellExtra> extras_;
   mutable size_t hint_ = 0;  // where lowerRow last found a row
 };

@@ -11,6 +11,7 @@
 
 #include "excel/formula_refs.h"
 #include "excel/shared_strings.h"
+#include "excel/sheet_data.h"
 #include "excel/xml_part.h"
 #include "excel/zip_package.h"
 
@@ -56,6 +57,7 @@ class Workbook {
 
   // --- for the worksheets of this workbook ---
   SharedStrings& sharedStrings() { return strings_; }
+  TextPool& textPool() { return textPool_; }
   bool isDateStyle(std::uint32_t style) const { return style < dateStyles_.size() && dateStyles_[style]; }
   bool date1904() const { return date1904_; }
   ZipPackage& package() { return package_; }
@@ -111,6 +113,7 @@ class Workbook {
   std::string stringsPart_;
   std::vector<bool> dateStyles_;
   bool date1904_ = false;
+  TextPool textPool_;  // before the sheets, which refer to it
   std::vector<SheetEntry> sheets_;
   int deflateLevel_ = 1;
 

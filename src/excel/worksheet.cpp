@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "excel/drawing.h"
 #include "excel/workbook.h"
@@ -18,10 +19,28 @@ constexpr const char* kMergesComment = "zamru-merge-cells";
 constexpr const char* kBreaksComment = "zamru-row-breaks";
 
 std::string markOf(const char* comment) { return std::string("<!--") + comment + "-->"; }
+
+// The digits of the row last named, kept: merged ranges come in reading order, so most
+// name the row the one before named. The view lies in eight bytes that may all be read.
+class RowDigits {
+ public:
+  std::string_view of(int row) {
+    if (row != row_) {
+      row_ = row;
+      size_ = static_cast<size_t>(std::to_chars(text_, text_ + sizeof text_, row).ptr - text_);
+    }
+    return {text_, size_};
+  }
+
+ private:
+  int row_ = 0;
+  char text_[8] = {};
+  size_t size_ = 0;
+};
 }
 
 Worksheet::Worksheet(Workbook& book, std::string part, std::string name, const std::string& xml)
-    : book_(book), part_(std::move(part)), name_(std::move(name)) {
+    : book_(book), part_(std::move(part)), name_(std::move(name)), data_(book.textPool()) {
   parseXml(doc_, xml, part_);
   prefix_ = prefixOf(root());
   auto sheetData = ensureChild("sheetData");
@@ -148,9 +167,20 @@ void Worksheet::write(PartWriter& out, bool withRows) const {
       const std::string open = "<" + prefix_ + "mergeCell ref=\"";
       std::string scratch(open.size() + 32, '\0');
       char* const buf = scratch.data();
+      RowDigits firstRows, lastRows;
+      const auto name = [](char* w, std::string_view letters, std::string_view digits) {
+        std::memcpy(w, letters.data(), 4);  // whole slots; the rest is overwritten
+        w += letters.size();
+        std::memcpy(w, digits.data(), 8);
+        return w + digits.size();
+      };
       for (const auto& m : merges_) {
         char* w = std::copy(open.begin(), open.end(), buf);
-        w = writeRangeName(w, m);
+        w = name(w, columnLettersOf(m.first.col), firstRows.of(m.first.row));
+        if (m.first.row != m.last.row || m.first.col != m.last.col) {
+          *w++ = ':';
+          w = name(w, columnLettersOf(m.last.col), lastRows.of(m.last.row));
+        }
         *w++ = '"';
         *w++ = '/';
         *w++ = '>';

@@ -140,7 +140,7 @@ class Worksheet {
   // rows are found by bisection: a document copies its page block once per page, and a
   // scan of every merge would make it quadratic in the pages.
   std::vector<RangeRef> merges_;
-  int mergeSpan_ = 0;  // the most rows any merge reaches below its first row
+  int mergeSpan_ = 0;  // at least the most rows any merge reaches below its first row
   std::vector<Break> breaks_;  // ascending id
 
   friend class Workbook;

@@ -1,7 +1,6 @@
 // Row operations: copy and paste a block, delete rows, clear, merge, footer.
 #include <algorithm>
 #include <tuple>
-#include <unordered_map>
 
 #include "excel/drawing.h"
 #include "excel/workbook.h"
@@ -117,8 +116,8 @@ void Worksheet::pasteRows(const RowBlock& b, int row) {
   touch();
   book_.dropCalcChain();
   const int delta = row - b.first;
-  const bool foreign = b.source != this;
   const SheetData& src = b.source->data_;
+  const bool foreign = &src.pool() != &data_.pool();  // a block from another workbook
   const RefMapper offset = [delta](const std::string&, RefArea& a) { return offsetRowsFate(a, delta); };
 
   std::vector<XRow> fresh;
@@ -252,23 +251,14 @@ void Worksheet::moveRowsTo(int first, Worksheet& into) {
   const int delta = first - 1;
   const RefMapper offset = [delta](const std::string&, RefArea& a) { return offsetRowsFate(a, -delta); };
 
-  // Pool texts are per sheet: each one the moved rows use is copied once.
-  std::unordered_map<std::uint32_t, std::uint32_t> pooled;
-  auto repool = [&](std::uint32_t i) {
-    if (!i) return i;
-    auto [it, fresh] = pooled.try_emplace(i, 0);
-    if (fresh) it->second = into.data_.intern(data_.pooled(i));
-    return it->second;
-  };
+  // Both sheets share the workbook's text pool: rows move as they are.
   auto& rows = data_.rows;
   const auto lo = data_.lowerRow(first);
   into.data_.rows.reserve(rows.size() - lo);
   for (auto i = lo; i < rows.size(); ++i) {
     XRow r = std::move(rows[i]);
     r.r -= delta;
-    r.attrs = repool(r.attrs);
     for (auto& c : r.cells) {
-      if (c.type != ValueType::Shared) c.value = repool(c.value);
       if (c.extra) {
         CellExtra e = data_.extra(c.extra);
         if (e.hasFormula) e.formula = mapFormulaRefs(e.formula, into.name_, offset);
@@ -279,21 +269,21 @@ void Worksheet::moveRowsTo(int first, Worksheet& into) {
   }
   rows.erase(rows.begin() + static_cast<long>(lo), rows.end());
 
-  std::vector<RangeRef> kept;
-  for (auto m : merges_) {
-    if (m.first.row >= first) {
-      into.merges_.push_back({{m.first.row - delta, m.first.col}, {m.last.row - delta, m.last.col}});
-      continue;
-    }
-    m.last.row = std::min(m.last.row, first - 1);  // a merge across the cut keeps its upper part
-    if (m.first.row != m.last.row || m.first.col != m.last.col) kept.push_back(m);
+  // The merges from the cut down move in reading order; of those above, only the ones
+  // starting within reach of the cut can cross it.
+  const size_t cut = mergesStartingIn(first, kMaxRow).first;
+  into.merges_.reserve(merges_.size() - cut);
+  for (size_t i = cut; i < merges_.size(); ++i) {
+    const auto& m = merges_[i];
+    into.merges_.push_back({{m.first.row - delta, m.first.col}, {m.last.row - delta, m.last.col}});
+    into.mergeSpan_ = std::max(into.mergeSpan_, m.last.row - m.first.row);
   }
-  // Both lists stay in reading order; only the reach of the merges needs counting again.
-  merges_ = std::move(kept);
-  for (auto* ws : {this, &into}) {
-    ws->mergeSpan_ = 0;
-    for (const auto& m : ws->merges_) ws->mergeSpan_ = std::max(ws->mergeSpan_, m.last.row - m.first.row);
-  }
+  merges_.resize(cut);
+  const size_t reach = mergesStartingIn(first - mergeSpan_, kMaxRow).first;
+  for (size_t i = reach; i < cut; ++i) merges_[i].last.row = std::min(merges_[i].last.row, first - 1);  // its upper part stays
+  merges_.erase(std::remove_if(merges_.begin() + static_cast<long>(reach), merges_.end(),
+                               [](const RangeRef& m) { return m.first.row == m.last.row && m.first.col == m.last.col; }),
+                merges_.end());
 
   for (const auto& b : breaks_)
     if (b.id >= first) into.breaks_.push_back({b.id - delta, b.attrs});

@@ -360,5 +360,26 @@ TEST(Engine, PagesPastTheBreakLimitGoOnOverContinuationSheets) {
   EXPECT_EQ(pictures(third), 2u);
 }
 
+// A merge across the cut keeps its upper part on the sheet it starts on, however far
+// above the cut it starts; one cell left over is no merge.
+TEST(Engine, MergesAcrossTheCutKeepTheirUpperPart) {
+  const auto file = test::scratchDir("engine-continue-merges") / "book.xlsx";
+  test::buildFormTemplate(file);
+  Workbook wb(file);
+  auto& ws = wb.sheet("台帳");
+  const auto block = ws.copyRows(1, 30);
+  for (int page = 1; page < 10; ++page) ws.pasteRows(block, page * 30 + 1);
+  ws.mergeRange({{119, 11}, {122, 12}});
+  ws.mergeRange({{120, 13}, {121, 13}});
+  ws.mergeRange({{60, 14}, {125, 14}});
+  ASSERT_EQ(wb.continueOnNewSheets("台帳", 3).size(), 2u);
+  std::vector<std::string> first, second;
+  for (const auto& m : ws.merges()) first.push_back(rangeName(m));
+  for (const auto& m : wb.sheet("台帳(2)").merges()) second.push_back(rangeName(m));
+  EXPECT_EQ(first, (std::vector<std::string>{"A1:J1", "B5:C6", "A31:J31", "B35:C36", "N60:N120", "A61:J61", "B65:C66", "A91:J91",
+                                             "B95:C96", "K119:L120"}));
+  EXPECT_EQ(second.size(), 4u * 2) << "the lower parts stay behind";
+}
+
 }  // namespace
 }  // namespace zamru::excel
