@@ -73,30 +73,54 @@ void SheetData::parse(const pugi::xml_node& sheetData) {
     int lastC = 0;
     for (auto c : rowNode.children()) {
       if (c.type() != pugi::node_element || localName(c) != "c") continue;
+      // One pass over the attributes and one over the children: a site's sheets hold
+      // hundreds of thousands of cells. The first r, s and t count, as when asked by name.
       XCell cell;
-      CellRef ref;
-      cell.col = static_cast<std::uint16_t>(parseCellRef(c.attribute("r").value(), ref) ? ref.col : lastC + 1);
-      lastC = cell.col;
-      const unsigned style = c.attribute("s").as_uint(0);
-      if (style > 0xFFFF) throw ExcelError("セル " + std::string(c.attribute("r").value()) + " の書式番号 " + std::to_string(style) + " が大きすぎます");
-      cell.style = static_cast<std::uint16_t>(style);
       CellExtra extra;
+      pugi::xml_attribute refAttr, styleAttr, typeAttr;
       for (auto a : c.attributes()) {
-        const std::string_view n = a.name();
-        if (n != "r" && n != "s" && n != "t") appendAttr(extra.attrs, a);
+        const char* n = a.name();
+        const bool one = n[0] && !n[1];
+        if (one && n[0] == 'r') {
+          if (!refAttr) refAttr = a;
+        } else if (one && n[0] == 's') {
+          if (!styleAttr) styleAttr = a;
+        } else if (one && n[0] == 't') {
+          if (!typeAttr) typeAttr = a;
+        } else {
+          appendAttr(extra.attrs, a);
+        }
       }
-      const auto type = typeOf(c.attribute("t").value());
-      if (const auto f = child(c, "f")) {
+      CellRef ref;
+      cell.col = static_cast<std::uint16_t>(parseCellRef(refAttr.value(), ref) ? ref.col : lastC + 1);
+      lastC = cell.col;
+      const unsigned style = styleAttr.as_uint(0);
+      if (style > 0xFFFF) throw ExcelError("セル " + std::string(refAttr.value()) + " の書式番号 " + std::to_string(style) + " が大きすぎます");
+      cell.style = static_cast<std::uint16_t>(style);
+      const auto type = typeOf(typeAttr.value());
+      pugi::xml_node f, is, v;
+      for (auto part : c.children()) {
+        if (part.type() != pugi::node_element) continue;
+        const auto name = localName(part);
+        if (name == "v") {
+          if (!v) v = part;
+        } else if (name == "f") {
+          if (!f) f = part;
+        } else if (name == "is") {
+          if (!is) is = part;
+        }
+      }
+      if (f) {
         extra.hasFormula = true;
         for (auto a : f.attributes()) appendAttr(extra.formulaAttrs, a);
         extra.formula = f.text().get();
       }
       if (type == ValueType::Inline) {
-        if (const auto is = child(c, "is")) {
+        if (is) {
           cell.type = type;
           cell.value = intern(innerXml(is));
         }
-      } else if (const auto v = child(c, "v")) {
+      } else if (v) {
         cell.type = type;
         if (type == ValueType::Shared) {
           cell.value = v.text().as_uint();
@@ -307,6 +331,8 @@ XRow& SheetData::rowAt(int r) {
 const XCell* SheetData::findCell(int r, int c) const {
   const auto* row = findRow(r);
   if (!row) return nullptr;
+  // A row without gaps holds column c at c - 1.
+  if (const auto at = static_cast<size_t>(c - 1); at < row->cells.size() && row->cells[at].col == c) return &row->cells[at];
   auto it = std::lower_bound(row->cells.begin(), row->cells.end(), c, [](const XCell& x, int v) { return x.col < v; });
   return it != row->cells.end() && it->col == c ? &*it : nullptr;
 }
