@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <unicode/calendar.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/gregocal.h>
@@ -105,6 +106,13 @@ std::vector<Era> buildModernEras() {
 }  // namespace
 
 EraYear eraOf(int year, int month, int day) {
+  // From 明治 on, a date belongs to the last era begun by then and its years count from
+  // the era's first: ICU's date format (some 15 000 instructions a date, thousands of
+  // dates a site) is asked only about earlier dates.
+  const auto& eras = modernEras();
+  for (auto it = eras.rbegin(); it != eras.rend(); ++it)
+    if (std::tie(it->startYear, it->startMonth, it->startDay) <= std::tie(year, month, day))
+      return {it->name, it->letter, year - it->startYear + 1};
   auto& c = calendar();
   return c.eraAt(c.instant(year, month, day));
 }

@@ -86,6 +86,20 @@ TEST(JapaneseCalendar, ModernErasStartWhereTheLawSays) {
   }
 }
 
+// Each era's last day and the next era's first; before 明治 ICU names the era.
+TEST(JapaneseCalendar, EraOfADayTurnsOnTheFirstDayOfTheNext) {
+  const std::tuple<int, int, int, const char*, const char*, int> cases[] = {
+      {1868, 9, 7, "慶応", "慶応", 4},  {1868, 9, 8, "明治", "M", 1},    {1912, 7, 29, "明治", "M", 45},
+      {1912, 7, 30, "大正", "T", 1},    {1926, 12, 24, "大正", "T", 15}, {1926, 12, 25, "昭和", "S", 1},
+      {1989, 1, 7, "昭和", "S", 64},    {1989, 1, 8, "平成", "H", 1},    {1990, 1, 1, "平成", "H", 2},
+      {2019, 4, 30, "平成", "H", 31},   {2019, 5, 1, "令和", "R", 1},    {2024, 12, 31, "令和", "R", 6},
+  };
+  for (const auto& [y, m, d, era, letter, year] : cases) {
+    const auto e = eraOf(y, m, d);
+    EXPECT_EQ(std::tie(e.era, e.letter, e.year), std::make_tuple(std::string(era), std::string(letter), year)) << y << "-" << m << "-" << d;
+  }
+}
+
 TEST(EraDate, ConvertsDatesAndDateTextLeavesTheRest) {
   EXPECT_EQ(eraDate(Cell::fromDate(at(2024, 5, 1))), Cell::fromText("令和6年5月1日"));
   EXPECT_EQ(eraDate(Cell::fromText("2019/4/30")), Cell::fromText("平成31年4月30日"));
