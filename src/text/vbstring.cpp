@@ -47,10 +47,35 @@ namespace {
 bool isAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+// Characters `from` to `from + count` of well-formed UTF-8 whose characters up to there
+// are each one UTF-16 unit (Japanese text is), found without converting the text: false
+// for anything else, which goes through UTF-16. `count` npos: to the end. Past the end:
+// empty, with `length` the text's length in characters.
+bool bmpSpan(std::string_view s, size_t from, size_t count, std::string_view& span, size_t& length) {
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  const auto n = static_cast<int32_t>(s.size());
+  int32_t i = 0, begin = -1;
+  size_t index = 0;
+  while (i < n) {
+    if (index == from) begin = i;
+    if (begin >= 0 && count != std::string_view::npos && index - from == count) break;
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    if (c < 0 || c > 0xFFFF) return false;
+    ++index;
+  }
+  length = index;
+  span = begin < 0 ? std::string_view() : s.substr(static_cast<size_t>(begin), static_cast<size_t>(i - begin));
+  return true;
+}
 }  // namespace
 
 int len(std::string_view s) {
   if (isAscii(s)) return static_cast<int>(s.size());
+  std::string_view span;
+  size_t length = 0;
+  if (bmpSpan(s, std::string_view::npos, std::string_view::npos, span, length)) return static_cast<int>(length);
   return static_cast<int>(toUtf16(s).size());
 }
 
@@ -61,8 +86,11 @@ std::string mid(std::string_view s, int start, int n) {
     if (from >= s.size()) return {};
     return std::string(s.substr(from, n < 0 ? std::string_view::npos : static_cast<size_t>(n)));
   }
-  const std::u16string u = toUtf16(s);
   const auto from = static_cast<size_t>(start - 1);
+  std::string_view span;
+  size_t length = 0;
+  if (bmpSpan(s, from, n < 0 ? std::string_view::npos : static_cast<size_t>(n), span, length)) return std::string(span);
+  const std::u16string u = toUtf16(s);
   if (from >= u.size()) return {};
   return toUtf8(std::u16string_view(u).substr(from, n < 0 ? std::u16string_view::npos : static_cast<size_t>(n)));
 }

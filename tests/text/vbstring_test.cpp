@@ -19,6 +19,23 @@ TEST(VbString, PositionsCountUtf16CodeUnits) {
   EXPECT_EQ(text::find("大字青木", "青"), 3);
 }
 
+// Japanese text is cut without converting it; whatever the text, the cut is the one of
+// its UTF-16 form (supplementary characters, broken bytes, positions past the end).
+TEST(VbString, CutsAsInUtf16WhateverTheText) {
+  const std::string texts[] = {"大字青木一丁目", "𠮷野家の青木", "青木の𠮷野家", "青\xE6\x9C木", "青木\xFF", "ab青", ""};
+  for (const auto& s : texts) {
+    const std::u16string u = text::toUtf16(s);
+    EXPECT_EQ(text::len(s), static_cast<int>(u.size())) << s;
+    for (int start = 1; start <= static_cast<int>(u.size()) + 2; ++start)
+      for (int n = -1; n <= 4; ++n) {
+        const auto from = static_cast<size_t>(start - 1);
+        const std::string expected =
+            from >= u.size() ? std::string() : text::toUtf8(std::u16string_view(u).substr(from, n < 0 ? std::u16string_view::npos : static_cast<size_t>(n)));
+        EXPECT_EQ(text::mid(s, start, n), expected) << s << " " << start << " " << n;
+      }
+  }
+}
+
 TEST(VbString, ComparesByUtf16CodeUnitNotCodePoint) {
   EXPECT_LT(text::compare(" ", "0"), 0);
   EXPECT_LT(text::compare("9", "A"), 0);
