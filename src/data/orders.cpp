@@ -1,7 +1,7 @@
 #include "data/orders.h"
 
 #include <cmath>
-#include <regex>
+#include <string_view>
 #include <vector>
 
 #include "data/busy_pointer.h"
@@ -16,10 +16,33 @@ namespace {
 
 constexpr int kTextWidth = 10;
 
-// IsNumeric on the lot text: the whole text, blanks around it allowed, reads as a number.
-bool isNumericText(const std::string& s) {
-  static const std::regex number(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*)");
-  return std::regex_match(s, number);
+// IsNumeric on the lot text: the whole text, blanks around it allowed, reads as a number
+// (digits with at most one point, an optional sign and exponent).
+bool isNumericText(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t i = 0;
+  const auto digits = [&] {
+    const size_t from = i;
+    while (i < s.size() && digit(s[i])) ++i;
+    return i - from;
+  };
+  while (i < s.size() && blank(s[i])) ++i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const size_t whole = digits();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    if (digits() == 0 && whole == 0) return false;
+  } else if (whole == 0) {
+    return false;
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    const size_t mark = i++;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (digits() == 0) i = mark;  // no exponent after all: what follows must be blank
+  }
+  while (i < s.size() && blank(s[i])) ++i;
+  return i == s.size();
 }
 
 std::string ownerField(const Site& site, int row) {

@@ -31,6 +31,17 @@ Site lotSite() {
   return site;
 }
 
+// A lot that reads as a number as a whole sorts by its value, any other by its digits.
+TEST(LotKeyField, NumbersByValueOtherTextsByTheirDigits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"12", "000012"},  {" 12\t", "000012"}, {"+3", "000003"},   {"1.5", "000002"}, {"1.", "000001"},
+      {".5", "000001"},  {"1e3", "001000"},  {"2E+2", "000200"}, {"1e", "000001"},  {"1e+", "000001"},
+      {".", "000000"},   {"", "000000"},     {"甲12", "000012"}, {"12-3", "000123"}, {"1 2", "000012"},
+      {"1.2.3", "000123"},
+  };
+  for (const auto& [lot, key] : cases) EXPECT_EQ(LotKeyField(Cell{}, T(lot)), key) << lot;
+}
+
 TEST(BuildOrders, PlaceOrderFollowsTheOrderOption) {
   struct Case {
     int option;
