@@ -63,6 +63,8 @@ double leadingNumber(std::string_view s) {
 std::string numberText(double v) {
   if (v == 0) return "0";
   char buf[40];
+  // Whole numbers below 10^15 print all their digits (most of a site's numbers are).
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
   std::snprintf(buf, sizeof buf, "%.15G", v);
   std::string s = buf;
   const auto e = s.find('E');

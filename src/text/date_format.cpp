@@ -1,5 +1,7 @@
 #include "text/date_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -24,8 +26,13 @@ bool startsWithNoCase(std::string_view s, size_t at, std::string_view word) {
 
 std::string number(int value, int width) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*d", width, value);
-  return buf;
+  if (value < 0) {
+    std::snprintf(buf, sizeof buf, "%0*d", width, value);
+    return buf;
+  }
+  const auto digits = static_cast<int>(std::to_chars(buf, buf + sizeof buf, value).ptr - buf);
+  std::string out(static_cast<size_t>(std::max(0, width - digits)), '0');
+  return out.append(buf, static_cast<size_t>(digits));
 }
 
 size_t utf8Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }

@@ -50,6 +50,11 @@ TEST(CellText, AsOnJapaneseWindows) {
   EXPECT_EQ(Cell::fromNumber(12.5).asText(), "12.5");
   EXPECT_EQ(Cell::fromNumber(0.1 + 0.2).asText(), "0.3");
   EXPECT_EQ(Cell::fromNumber(-3).asText(), "-3");
+  // Whole numbers print every digit up to fifteen, then go over to the exponent.
+  EXPECT_EQ(Cell::fromNumber(999999999999999).asText(), "999999999999999");
+  EXPECT_EQ(Cell::fromNumber(-120045).asText(), "-120045");
+  EXPECT_EQ(Cell::fromNumber(1e15).asText(), "1E+15");
+  EXPECT_EQ(Cell::fromNumber(-2e20).asText(), "-2E+20");
   EXPECT_EQ(Cell::fromDate(text::serialFromDate(2024, 5, 1)).asText(), "2024/05/01");
   EXPECT_EQ(Cell::fromDate(text::serialFromTime(9, 30, 0)).asText(), "9:30:00");
   EXPECT_EQ(Cell::fromDate(text::serialFromDate(2024, 5, 1) + text::serialFromTime(13, 5, 0)).asText(),
