@@ -46,6 +46,9 @@ const std::string& SharedStrings::text(size_t i) const {
 }
 
 unsigned SharedStrings::indexOf(const std::string& text) {
+  // Most texts are there already (a site repeats its places and names page after page):
+  // looked up first, so that no key is made for them.
+  if (const auto found = plain_.find(text); found != plain_.end()) return found->second;
   const auto [it, inserted] = plain_.emplace(text, static_cast<unsigned>(texts_.size()));
   if (inserted) texts_.push_back(text);
   return it->second;
