@@ -95,8 +95,9 @@ RowBlock Worksheet::copyRows(int first, int last) const {
   const auto [from, to] = mergesStartingIn(first, last);
   for (size_t i = from; i < to; ++i)
     if (const auto& m = merges_[i]; m.last.row <= last) b.merges.push_back({{m.first.row - first, m.first.col}, {m.last.row - first, m.last.col}});
-  for (const auto& brk : breaks_)
-    if (brk.id >= first && brk.id <= last) b.breaks.push_back(brk.id - first);
+  for (auto it = std::lower_bound(breaks_.begin(), breaks_.end(), first, [](const Break& x, int v) { return x.id < v; });
+       it != breaks_.end() && it->id <= last; ++it)
+    b.breaks.push_back(it->id - first);
   if (auto* d = const_cast<Worksheet*>(this)->drawing()) b.anchors = d->anchorsInRows(first, last);
   return b;
 }
@@ -122,18 +123,20 @@ void Worksheet::pasteRows(const RowBlock& b, int row) {
 
   std::vector<XRow> fresh;
   fresh.reserve(b.rows.size());
+  const bool cellsNeedWork = foreign || src.extras().size() > 1;  // texts to copy or formulas to move
   for (const auto& s : b.rows) {
     XRow r = s;
     r.r = s.r + row;
     if (foreign) r.attrs = data_.intern(src.pooled(s.attrs));
-    for (auto& c : r.cells) {
-      if (foreign && c.type != ValueType::Shared && c.value) c.value = data_.intern(src.pooled(c.value));
-      if (c.extra) {
-        CellExtra e = src.extra(c.extra);
-        if (e.hasFormula) e.formula = mapFormulaRefs(e.formula, name_, offset);
-        c.extra = data_.addExtra(std::move(e));
+    if (cellsNeedWork)
+      for (auto& c : r.cells) {
+        if (foreign && c.type != ValueType::Shared && c.value) c.value = data_.intern(src.pooled(c.value));
+        if (c.extra) {
+          CellExtra e = src.extra(c.extra);
+          if (e.hasFormula) e.formula = mapFormulaRefs(e.formula, name_, offset);
+          c.extra = data_.addExtra(std::move(e));
+        }
       }
-    }
     fresh.push_back(std::move(r));
   }
   auto& rows = data_.rows;
