@@ -12,6 +12,7 @@
 #include "reports/engine/report_context.h"
 #include "reports/document_registry.h"
 #include "reports/engine/pdf_copy.h"
+#include "reports/owners/owner_selection.h"
 
 extern char** environ;
 
@@ -62,8 +63,22 @@ int listDocuments() {
 int usage(const std::string& why) {
   std::cerr << "zamru-cli make: " << why
             << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
-               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--pdf] [--open]\n       zamru-cli make --list\n";
+               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--persons CODE,...] [--with-co-owners] "
+               "[--template FILE] [--pdf] [--open]\n       zamru-cli make --list\n";
   return kUsage;
+}
+
+std::vector<std::string> commaList(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const auto comma = text.find(',', start);
+    const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!part.empty()) parts.push_back(part);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return parts;
 }
 
 int runMake(const std::vector<std::string>& args) {
@@ -74,9 +89,15 @@ int runMake(const std::vector<std::string>& args) {
   bool pdf = false;
   reports::DocumentChoices window;
   std::optional<std::string> municipality;
+  std::optional<std::string> persons;
+  std::optional<std::string> chartTemplate;
+  bool withCoOwners = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--open") open = true;
     else if (args[i] == "--pdf") pdf = true;
+    else if (args[i] == "--persons" && i + 1 < args.size()) persons = args[++i];
+    else if (args[i] == "--with-co-owners") withCoOwners = true;
+    else if (args[i] == "--template" && i + 1 < args.size()) chartTemplate = args[++i];
     else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
     else if (args[i] == "--witness-date" && i + 1 < args.size()) window.witnessDate = args[++i];
     else if (args[i] == "--municipality" && i + 1 < args.size()) municipality = args[++i];
@@ -110,19 +131,51 @@ int runMake(const std::vector<std::string>& args) {
   if (pdf) settings.setNumber(reports::kPdfBesideItem, 1);
   // The window's Text2 starts from item 101, where it was kept at the last shutdown.
   window.municipality = municipality ? *municipality : settings.text(101);
+  // The owner dialogs open with Check1 and Check2 from items 14 and 15, and the chart's
+  // template is item 86, as "雛形選択" leaves it.
+  window.labelCheck1 = settings.integer(14) == 1;
+  window.labelCheck2 = withCoOwners || settings.integer(15) == 1;
+  if (chartTemplate) settings.setText(86, fs::absolute(*chartTemplate).string());
+  if (persons) {
+    std::vector<std::string> unknown;
+    window.persons = reports::PersonsByCode(site, commaList(*persons), unknown);
+    for (const auto& code : unknown) std::cerr << "個人CD「" << code << "」の所有者は PERSON シートにいません\n";
+    if (!unknown.empty()) return kRefused;
+  }
   reports::ExcelContext context(host, folder);
   return reports::MakeDocuments(context, site, settings, chosen, window) ? kOk : kRefused;
+}
+
+// The owner dialogs' jobs under their own names: the same as make with their document.
+int runOne(const char* id, std::vector<std::string> args) {
+  if (args.empty() || args[0].rfind("--", 0) == 0) return usage("SITE missing");
+  args.insert(args.begin() + 1, id);
+  return runMake(args);
 }
 
 const bool registered = registerCommand(
     {"make",
      "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--witness-date DATE] "
-     "[--municipality NAME] [--pdf] [--open] | make --list",
+     "[--municipality NAME] [--persons CODE,...] [--with-co-owners] [--template FILE] [--pdf] [--open] | make --list",
      "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
-     "each workbook's path; --witness-date is the witness date chosen on the その他 tab, --municipality the target "
-     "municipality (Text2, item 101 when not given); --pdf also writes NAME.pdf beside each workbook (LibreOffice); "
-     "--list prints the documents",
+     "each workbook's path; --witness-date is the witness date chosen on the その他 tab (for labels the date of "
+     "PSNDialog), --municipality the target municipality (Text2, item 101 when not given); --persons the person "
+     "codes selected in the grid of the label or chart dialog, --with-co-owners its Check2, --template the chart's "
+     "template (item 86); --pdf also writes NAME.pdf beside each workbook (LibreOffice); --list prints the documents",
      runMake});
+const bool labelsRegistered = registerCommand(
+    {"labels",
+     "labels SITE [--persons CODE,...] [--witness-date DATE] [--with-co-owners] [--set 131=1] [--set 14=1] "
+     "[--out DIR] ...",
+     "address labels (宛名): the persons given, or the owners witnessed on DATE (first co-owner of a group, every "
+     "one with --with-co-owners), or every person; item 131 = 1 takes the 14-label sheet, item 14 = 1 addresses "
+     "organisations 御中; make's options apply",
+     [](const std::vector<std::string>& args) { return runOne("labels", args); }});
+const bool chartRegistered = registerCommand(
+    {"chart", "chart SITE --template FILE [--persons CODE,...] [--out DIR] ...",
+     "inheritance relationship chart (相続関係説明図) on the user's template FILE (item 86 when not given), for the "
+     "persons given or every person with an inheritance key; make's options apply",
+     [](const std::vector<std::string>& args) { return runOne("inheritance-chart", args); }});
 
 }  // namespace
 }  // namespace zamru::cli

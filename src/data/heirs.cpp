@@ -22,4 +22,13 @@ int PresumedHeirRow(const Site& site, int personIndex) {
   return 0;
 }
 
+int AddresseeHeirRow(const Site& site, int personIndex) {
+  for (int group : HeirGroupsOf(site, personIndex)) {
+    const HeirGroup& g = site.heirGroups[group];
+    for (int r = g.first; r <= g.last; ++r)
+      if (site.heirs(r, kHeirColStatus).asText() == kPresumedHeirStatus) return r;
+  }
+  return 0;
+}
+
 }  // namespace zamru

@@ -15,6 +15,12 @@ std::vector<int> HeirGroupsOf(const Site& site, int personIndex);
 // first matching group; 0 when there is none.
 int PresumedHeirRow(const Site& site, int personIndex);
 
+// The Heirs row of the first member marked "推定相続人" in any group with the person's
+// key, groups in order: what letters and labels address a deceased owner to. A key that
+// occurs in two separate runs of the sheet forms two groups, and the heir may be in the
+// second.
+int AddresseeHeirRow(const Site& site, int personIndex);
+
 constexpr int kHeirColStatus = 9;
 constexpr const char* kPresumedHeirStatus = "推定相続人";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reports/owners/address_labels.h"
 #include "reports/register/common_batch.h"
 
 namespace zamru::reports {
@@ -19,6 +20,11 @@ bool commonBatch(reports::ExcelContext& excel, const Site& site, const SettingsI
   return RunCommonBatch(excel, site, items, choices);
 }
 
+bool addressLabels(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                   const std::vector<std::string>&, const DocumentChoices& window) {
+  return WriteAddressLabels(excel, site, items, window);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -26,6 +32,9 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
   // tables (Chk6, Chk61) come in the batch "common" after the land survey table.
   static const std::vector<DocumentEntry> registry = {
       {"land-survey", "土地調査表", "共通", "Chk1", "common", commonBatch},
+      // The owner dialogs' documents: their buttons open PSNDialog and SZKDialog, whose
+      // grid selection arrives as DocumentChoices::persons.
+      {"labels", "宛名", "その他", "Command4", "labels", addressLabels},
   };
   return registry;
 }

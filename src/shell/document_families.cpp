@@ -2,6 +2,7 @@
 
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
+#include "reports/owners/address_label_dialog.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
 #include "settings/settings_items.h"
@@ -18,6 +19,7 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
 
   auto& dialogs = window.dialogs();
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
+  dialogs[WindowDialog::PSNDialog] = [this, &items](QWidget* parent) { reports::PSNDialog(site_, items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 
