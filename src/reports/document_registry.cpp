@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reports/owners/address_labels.h"
+#include "reports/owners/inheritance_chart.h"
 #include "reports/register/common_batch.h"
 
 namespace zamru::reports {
@@ -25,6 +26,11 @@ bool addressLabels(reports::ExcelContext& excel, const Site& site, const Setting
   return WriteAddressLabels(excel, site, items, window);
 }
 
+bool inheritanceChart(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                      const std::vector<std::string>&, const DocumentChoices& window) {
+  return WriteInheritanceChart(excel, site, items, window);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -35,6 +41,7 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       // The owner dialogs' documents: their buttons open PSNDialog and SZKDialog, whose
       // grid selection arrives as DocumentChoices::persons.
       {"labels", "宛名", "その他", "Command4", "labels", addressLabels},
+      {"inheritance-chart", "相続関係説明図", "その他", "Command8", "inheritance-chart", inheritanceChart},
   };
   return registry;
 }
