@@ -3,6 +3,7 @@
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
 #include "reports/owners/address_label_dialog.h"
+#include "reports/owners/inheritance_chart_dialog.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
 #include "settings/settings_items.h"
@@ -20,6 +21,7 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   auto& dialogs = window.dialogs();
   dialogs[WindowDialog::Dialog1] = [&items](QWidget* parent) { reports::Dialog1(items, parent).exec(); };
   dialogs[WindowDialog::PSNDialog] = [this, &items](QWidget* parent) { reports::PSNDialog(site_, items, parent).exec(); };
+  dialogs[WindowDialog::SZKDialog] = [this, &items](QWidget* parent) { reports::SZKDialog(site_, items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 
