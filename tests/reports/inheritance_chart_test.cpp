@@ -3,6 +3,8 @@
 #include <regex>
 
 #include "owners_fixture.h"
+#include "pdf_check.h"
+#include "reports/engine/pdf_copy.h"
 #include "survey_fixture.h"
 #include "text/shared_messages.h"
 
@@ -182,6 +184,25 @@ TEST(InheritanceChart, RefusesWithoutTemplatePersonOrUsableLayout) {
     EXPECT_EQ(run->host.messages[0].text.substr(0, std::string(c.message).size()), c.message) << c.name;
     EXPECT_FALSE(std::filesystem::exists(run->file)) << c.name;
   }
+}
+
+// Both owner documents open in LibreOffice: a sheet of labels and the list; a chart page
+// per deceased owner and the layout sheet.
+TEST(OwnerDocumentsPdf, PrintOnePagePerBlock) {
+  if (!canConvertToPdf()) GTEST_SKIP() << "LibreOffice or poppler-utils missing";
+  Site site;
+  SettingsItems items;
+  loadSampleSite(site, items);
+  items.setNumber(reports::kPdfBesideItem, 1);
+  reports::DocumentChoices window;
+  window.witnessDate = "2024/10/15";
+  auto labels = runLabels(site, items, window, "pdf");
+  ASSERT_TRUE(labels->made);
+  EXPECT_EQ(pdfPages(labels->file.parent_path() / "ORGCOPY.pdf"), 2);
+  items.setText(86, chartTemplate().string());
+  auto chart = runChart(site, items, {}, "pdf");
+  ASSERT_TRUE(chart->made);
+  EXPECT_EQ(pdfPages(chart->file.parent_path() / "相続関係図.pdf"), static_cast<int>(reports::ChartPersons(site, {}).size()) + 1);
 }
 
 }  // namespace

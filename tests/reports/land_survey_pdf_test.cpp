@@ -1,30 +1,15 @@
 // The produced workbook opens in LibreOffice and prints one page per page block; with item
 // 199 the PDF is written beside the workbook by the document run itself.
-#include <cstdio>
-#include <cstdlib>
-
 #include "data/loader.h"
+#include "pdf_check.h"
 #include "reports/engine/pdf_copy.h"
 #include "survey_fixture.h"
 
 namespace zamru::test {
 namespace {
 
-bool hasProgram(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
-
-int pdfPages(const std::filesystem::path& pdf) {
-  FILE* out = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r");
-  if (!out) return -1;
-  char line[512];
-  int pages = -1;
-  while (fgets(line, sizeof line, out))
-    if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
-  pclose(out);
-  return pages;
-}
-
 TEST(LandSurveyPdf, EveryPageBlockPrintsAsOnePage) {
-  if (!hasProgram("soffice") || !hasProgram("pdfinfo")) GTEST_SKIP() << "LibreOffice or poppler-utils missing";
+  if (!canConvertToPdf()) GTEST_SKIP() << "LibreOffice or poppler-utils missing";
   Site site;
   SettingsItems items;
   items.setNumber(reports::kPdfBesideItem, 1);
