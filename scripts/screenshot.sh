@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Refreshes the README pictures of the windows (docs/*.png): the main window and the
-# system dialog, Kovur, ZamruUTIL, "ファイル処理" and "土地調査表詳細設定". Builds the
+# system dialog, Kovur, ZamruUTIL, "ファイル処理", "土地調査表詳細設定" and the owner dialogs. Builds the
 # sample site and the renderers, then runs them on a virtual X display so that the
 # windows are drawn as on a desktop, with the installed IPA fonts.
 set -euo pipefail
