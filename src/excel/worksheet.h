@@ -117,7 +117,9 @@ class Worksheet {
     int col = 0, row = 0;
     long long colOff = 0, rowOff = 0;
   };
-  Marker markerAt(double xPoints, double yPoints) const;
+  // The walk down the rows may start at row `fromRow` whose top is `fromTop` (a point
+  // at or below it): a box on the last page of a long sheet then reads only its own rows.
+  Marker markerAt(double xPoints, double yPoints, int fromRow = 1, double fromTop = 0) const;
   // The distance of row `row`'s top from the sheet's top, in points.
   double rowTop(int row) const;
   double rowHeight(const XRow& row) const;

@@ -62,7 +62,7 @@ Drawing& Worksheet::ensureDrawing() {
   return *drawing_;
 }
 
-Worksheet::Marker Worksheet::markerAt(double x, double y) const {
+Worksheet::Marker Worksheet::markerAt(double x, double y, int fromRow, double fromTop) const {
   Marker m;
   // Columns: widths are in characters of the default font's digit width (7 px).
   const auto format = child(root(), "sheetFormatPr");
@@ -82,8 +82,8 @@ Worksheet::Marker Worksheet::markerAt(double x, double y) const {
   m.colOff = std::llround((x - left) * 12700);
 
   const double defaultHeightPt = defaultRowHeight();
-  double top = 0;
-  int row = 1;
+  double top = fromTop;
+  int row = fromRow;
   auto inDefaultRows = [&](int count) {
     if (y < top + count * defaultHeightPt) {
       const int k = static_cast<int>((y - top) / defaultHeightPt);
@@ -95,7 +95,8 @@ Worksheet::Marker Worksheet::markerAt(double x, double y) const {
     row += count;
     return false;
   };
-  for (const auto& r : data_.rows) {
+  for (size_t i = data_.lowerRow(fromRow); i < data_.rows.size(); ++i) {
+    const XRow& r = data_.rows[i];
     if (inDefaultRows(r.r - row)) return m;
     const double h = rowHeight(r);
     if (y < top + h) {
@@ -122,23 +123,25 @@ double Worksheet::rowHeight(const XRow& r) const {
 }
 
 double Worksheet::rowTop(int row) const {
+  const double defaultHeight = defaultRowHeight();
   double top = 0;
   int counted = 1;  // rows above `counted` are summed
   for (size_t i = 0; i < data_.rows.size() && data_.rows[i].r < row; ++i) {
-    top += (data_.rows[i].r - counted) * defaultRowHeight() + rowHeight(data_.rows[i]);
+    top += (data_.rows[i].r - counted) * defaultHeight + rowHeight(data_.rows[i]);
     counted = data_.rows[i].r + 1;
   }
-  return top + (row - counted) * defaultRowHeight();
+  return top + (row - counted) * defaultHeight;
 }
 
 void Worksheet::addTextBox(const TextBoxSpec& box) {
   if (box.width <= 0 || box.height <= 0) throw ExcelError("シート「" + name_ + "」: テキストボックスの大きさが不正です");
   if (box.topRow < 1 || box.topRow > kMaxRow) throw ExcelError("シート「" + name_ + "」: テキストボックスの行が不正です");
   TextBoxSpec placed = box;
-  placed.top = rowTop(box.topRow) + box.top;
+  const double pageTop = rowTop(box.topRow);
+  placed.top = pageTop + box.top;
   placed.topRow = 1;
-  const auto from = markerAt(placed.left, placed.top);
-  const auto to = markerAt(placed.left + placed.width, placed.top + placed.height);
+  const auto from = markerAt(placed.left, placed.top, box.topRow, pageTop);
+  const auto to = markerAt(placed.left + placed.width, placed.top + placed.height, box.topRow, pageTop);
   ensureDrawing().addTextBox(placed, {from.col, from.row, from.colOff, from.rowOff}, {to.col, to.row, to.colOff, to.rowOff});
   touch();
 }
