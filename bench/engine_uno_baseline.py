@@ -3,11 +3,13 @@
 headless over UNO - copy the 30-row page block below itself page after page, write about
 30 cells per page, delete the block, save as .xlsx - and the time per page.
 
-Run engine_bench first: it writes the template this script uses.
+The template is engine_bench's (the same block) when engine_bench has run; otherwise the
+script draws that block itself in LibreOffice first.
 
-    /usr/bin/python3 bench/engine_uno_baseline.py [--pages 300] [--template FILE]
+    python3 bench/engine_uno_baseline.py [--pages 300] [--template FILE]
 
-(python3-uno belongs to the system Python, hence /usr/bin/python3.)
+python3-uno belongs to the system Python: under another python3 the script starts itself
+again with /usr/bin/python3.
 """
 import argparse
 import os
@@ -17,10 +19,15 @@ import sys
 import tempfile
 import time
 
-import uno
+try:
+    import uno
+except ImportError:
+    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    sys.exit("the uno module is missing: apt-get install python3-uno libreoffice-calc-nogui")
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
-from com.sun.star.table import CellAddress
+from com.sun.star.table import BorderLine2, CellAddress, TableBorder2
 
 ROWS, COLS = 30, 20
 
@@ -43,24 +50,51 @@ def connect(port, attempts=100):
     sys.exit("LibreOffice did not answer")
 
 
+def draw_template(desktop, path):
+    """engine_bench's block: 30 x 20 framed cells, a title and two headings merged, a taller
+    second row, a manual page break under the block."""
+    doc = desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (prop("Hidden", True),))
+    sheet = doc.Sheets.getByIndex(0)
+    sheet.Name = "土地調査表"
+    line = BorderLine2()
+    line.OuterLineWidth = line.LineWidth = 9
+    frame = TableBorder2()
+    for side in ("Top", "Bottom", "Left", "Right", "Horizontal", "Vertical"):
+        setattr(frame, side + "Line", line)
+        setattr(frame, "Is" + side + "LineValid", True)
+    sheet.getCellRangeByPosition(0, 0, COLS - 1, ROWS - 1).TableBorder2 = frame
+    for col in range(COLS):
+        sheet.Columns.getByIndex(col).Width = 800
+    for ref, text in (("A1:T1", "土地調査表"), ("A3:D4", "所在"), ("E3:H4", "地番")):
+        cells = sheet.getCellRangeByName(ref)
+        cells.merge(True)
+        cells.getCellByPosition(0, 0).setString(text)
+    sheet.Rows.getByIndex(1).Height = 850
+    sheet.Rows.getByIndex(ROWS).IsStartOfNewPage = True
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(path)), (prop("FilterName", "Calc MS Excel 2007 XML"),))
+    doc.close(True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pages", type=int, default=300)
     parser.add_argument("--template", default=os.path.join(tempfile.gettempdir(), "zamru-engine-bench", "template.xlsx"))
     parser.add_argument("--port", type=int, default=2083)
     args = parser.parse_args()
-    if not os.path.exists(args.template):
-        sys.exit(f"{args.template} is missing: run engine_bench first")
 
     work = tempfile.mkdtemp(prefix="zamru-uno-")
     document = os.path.join(work, "document.xlsx")
-    shutil.copy(args.template, document)
     office = subprocess.Popen(["soffice", "--headless", "--invisible", "--norestore", "--nologo",
                                f"--accept=socket,host=localhost,port={args.port};urp;",
                                f"-env:UserInstallation=file://{work}/profile"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         desktop = connect(args.port)
+        if not os.path.exists(args.template):
+            args.template = os.path.join(work, "template.xlsx")
+            draw_template(desktop, args.template)
+        shutil.copy(args.template, document)
         start = time.perf_counter()
         doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(document), "_blank", 0, (prop("Hidden", True),))
         sheet = doc.Sheets.getByIndex(0)

@@ -8,6 +8,17 @@ cmake --build build
 site=build/examples/site/ZamruDAT.xlsx
 build/Zamru/zamru-cli load "$site"
 build/Zamru/zamru-cli make "$site" land-survey --out build/demo
+# The ministry tab's survey list and confirmation sheet share one working copy of the same
+# name as the common batch's, so they go to a folder of their own.
+build/Zamru/zamru-cli make "$site" survey-list boundary-confirmation --out build/demo/ministry
+build/Zamru/zamru-cli make "$site" witness-roll --municipality 北見沢市 --out build/demo/ministry
+# The tab "地籍" on the cadastral sample: every sheet of the cadastral workbook after the
+# survey (item 150 = 1) and the Article 14 workbook.
+cadastral=build/examples/cadastral-site/ZamruDAT.xlsx
+build/Zamru/zamru-cli make "$cadastral" cadastral-field-sheet cadastral-data-sheet cadastral-register \
+  pre-survey-ledger change-items-list district-category-table parcel-count-changes district-area-counts \
+  result-confirmation inspection-record category-change-statement change-item-counts article-14 \
+  --set 150=1 --set 165=1 --set 152=12 --set "160=北見沢市長　北見　太郎" --out build/demo/cadastral
 # The その他 tab's owner correspondence: labels for the owners witnessed on one day (every
 # co-owner, organisations "御中"), and the inheritance chart on the sample chart template.
 build/Zamru/zamru-cli labels "$site" --out build/demo/labels --witness-date 2024/10/15 --with-co-owners --set 14=1

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Refreshes the README pictures of the windows (docs/*.png): the main window and the
-# system dialog, Kovur, ZamruUTIL, "ファイル処理", "土地調査表詳細設定" and the owner dialogs. Builds the
-# sample site and the renderers, then runs them on a virtual X display so that the
-# windows are drawn as on a desktop, with the installed IPA fonts.
+# system dialog, Kovur, ZamruUTIL, "ファイル処理", "土地調査表詳細設定", "詳細設定（国交省）",
+# "地籍詳細設定" and the owner dialogs. Builds the sample site and the renderers, then runs
+# them on a virtual X display so that the windows are drawn as on a desktop, with the
+# installed IPA fonts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}

@@ -63,8 +63,9 @@ int listDocuments() {
 int usage(const std::string& why) {
   std::cerr << "zamru-cli make: " << why
             << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
-               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--persons CODE,...] [--with-co-owners] "
-               "[--template FILE] [--pdf] [--open]\n       zamru-cli make --list\n";
+               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--boundary] [--input-order] "
+               "[--real-estate-numbers] [--persons CODE,...] [--with-co-owners] [--template FILE] [--pdf] [--open]\n"
+               "       zamru-cli make --list\n";
   return kUsage;
 }
 
@@ -89,6 +90,9 @@ int runMake(const std::vector<std::string>& args) {
   bool pdf = false;
   reports::DocumentChoices window;
   std::optional<std::string> municipality;
+  // The 地籍 tab's Check3 "境界", Check4 "入力順" and ChkFDU "不動産番号"; unset, they start
+  // from items 151, 132 and 125 as the window's boxes do.
+  std::optional<bool> boundary, inputOrder, realEstate;
   std::optional<std::string> persons;
   std::optional<std::string> chartTemplate;
   bool withCoOwners = false;
@@ -101,6 +105,9 @@ int runMake(const std::vector<std::string>& args) {
     else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
     else if (args[i] == "--witness-date" && i + 1 < args.size()) window.witnessDate = args[++i];
     else if (args[i] == "--municipality" && i + 1 < args.size()) municipality = args[++i];
+    else if (args[i] == "--boundary") boundary = true;
+    else if (args[i] == "--input-order") inputOrder = true;
+    else if (args[i] == "--real-estate-numbers") realEstate = true;
     else if (args[i] == "--list") return usage("--list takes no other arguments");
     else rest.push_back(args[i]);
   }
@@ -131,6 +138,9 @@ int runMake(const std::vector<std::string>& args) {
   if (pdf) settings.setNumber(reports::kPdfBesideItem, 1);
   // The window's Text2 starts from item 101, where it was kept at the last shutdown.
   window.municipality = municipality ? *municipality : settings.text(101);
+  window.check3 = boundary.value_or(settings.integer(151) == 1);
+  window.check4 = inputOrder.value_or(settings.integer(132) == 1);
+  window.chkFDU = realEstate.value_or(settings.integer(125) == 1);
   // The owner dialogs open with Check1 and Check2 from items 14 and 15, and the chart's
   // template is item 86, as "雛形選択" leaves it.
   window.labelCheck1 = settings.integer(14) == 1;
@@ -156,12 +166,15 @@ int runOne(const char* id, std::vector<std::string> args) {
 const bool registered = registerCommand(
     {"make",
      "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--witness-date DATE] "
-     "[--municipality NAME] [--persons CODE,...] [--with-co-owners] [--template FILE] [--pdf] [--open] | make --list",
+     "[--municipality NAME] [--boundary] [--input-order] [--real-estate-numbers] [--persons CODE,...] "
+     "[--with-co-owners] [--template FILE] [--pdf] [--open] | make --list",
      "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
      "each workbook's path; --witness-date is the witness date chosen on the その他 tab (for labels the date of "
-     "PSNDialog), --municipality the target municipality (Text2, item 101 when not given); --persons the person "
-     "codes selected in the grid of the label or chart dialog, --with-co-owners its Check2, --template the chart's "
-     "template (item 86); --pdf also writes NAME.pdf beside each workbook (LibreOffice); --list prints the documents",
+     "PSNDialog), --municipality the target municipality (Text2, item 101 when not given); --boundary, "
+     "--input-order and --real-estate-numbers tick the 地籍 tab's 境界, 入力順 and 不動産番号 (items 151, 132, 125 "
+     "when not given); --persons the person codes selected in the grid of the label or chart dialog, "
+     "--with-co-owners its Check2, --template the chart's template (item 86); --pdf also writes NAME.pdf beside "
+     "each workbook (LibreOffice); --list prints the documents",
      runMake});
 const bool labelsRegistered = registerCommand(
     {"labels",

@@ -14,6 +14,8 @@ std::vector<int> HeirGroupsOf(const Site& site, int personIndex);
 // The Heirs row of the presumed heir: the first row with status "推定相続人" in the
 // first matching group; 0 when there is none.
 int PresumedHeirRow(const Site& site, int personIndex);
+// The same lookup under the name the land record documents know it by.
+inline int Suitei_SSK(const Site& site, int personIndex) { return PresumedHeirRow(site, personIndex); }
 
 // The Heirs row of the first member marked "推定相続人" in any group with the person's
 // key, groups in order: what letters and labels address a deceased owner to. A key that

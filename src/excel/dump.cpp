@@ -29,8 +29,11 @@ void dumpWorkbook(const std::filesystem::path& file, const std::string& sheet, s
   Workbook book(file);
   if (!sheet.empty()) return dumpSheet(book.sheet(sheet), out);
   for (const auto& name : book.sheetNames()) {
-    auto* ws = book.findSheet(name);
-    if (ws) dumpSheet(*ws, out);
+    if (!book.isWorksheet(name)) {
+      out << text::escapeForDump(name) << "!chartsheet\n";  // a chart has no cells to list
+      continue;
+    }
+    if (auto* ws = book.findSheet(name)) dumpSheet(*ws, out);
   }
 }
 

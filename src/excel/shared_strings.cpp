@@ -37,6 +37,7 @@ SharedStrings::SharedStrings(std::string xml, const std::string& part) : xml_(st
     if (simple) plain_.emplace(texts_.back(), static_cast<unsigned>(texts_.size() - 1));
   }
   original_ = texts_.size();
+  if (auto count = doc.document_element().attribute("count")) originalRefs_ = count.as_llong();
 }
 
 const std::string& SharedStrings::text(size_t i) const {
@@ -112,11 +113,10 @@ std::string SharedStrings::bytes() const {
     if (at != std::string::npos && at < end) {
       const auto v = at + name.size() + 3;
       const auto q = out.find('"', v);
-      const long old = name == "count" ? std::atol(out.c_str() + v) + 0 : 0;
-      out.replace(v, q - v, std::to_string(name == "count" ? old + value : value));
+      out.replace(v, q - v, std::to_string(value));
     }
   };
-  setAttr("count", addedRefs_);
+  if (refs_ >= 0) setAttr("count", refs_);
   setAttr("uniqueCount", static_cast<long>(texts_.size()));
   return out;
 }

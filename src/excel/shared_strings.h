@@ -18,10 +18,10 @@ class SharedStrings {
   const std::string& text(size_t i) const;
   // Index of an entry holding exactly this plain text, appending one when there is none.
   unsigned indexOf(const std::string& text);
-  // Count of cell references added since opening (for the table's count attribute).
-  void addReference() { ++addedRefs_; }
+  // How many cells of the workbook refer to the table (its count attribute).
+  void setReferenceCount(long count) { refs_ = count; }
 
-  bool changed() const { return texts_.size() > original_; }
+  bool changed() const { return texts_.size() > original_ || (originalRefs_ >= 0 && refs_ >= 0 && refs_ != originalRefs_); }
   // The table with the new entries appended to the original bytes.
   std::string bytes() const;
 
@@ -30,7 +30,8 @@ class SharedStrings {
   std::vector<std::string> texts_;
   std::unordered_map<std::string, unsigned> plain_;  // entries that are a single plain <t>
   size_t original_ = 0;
-  long addedRefs_ = 0;
+  long originalRefs_ = -1;  // -1: the table does not say
+  long refs_ = -1;
 };
 
 // Escapes text for element content; attribute values also escape quotes.

@@ -20,6 +20,7 @@ std::uint32_t SheetData::intern(std::string s) {
 }
 
 std::uint32_t SheetData::addExtra(CellExtra e) {
+  if (extras_.size() >= (1u << 24)) throw ExcelError("数式のあるセルが多すぎます");
   extras_.push_back(std::move(e));
   return static_cast<std::uint32_t>(extras_.size() - 1);
 }
@@ -74,7 +75,9 @@ void SheetData::parse(const pugi::xml_node& sheetData) {
       CellRef ref;
       cell.col = static_cast<std::uint16_t>(parseCellRef(c.attribute("r").value(), ref) ? ref.col : lastC + 1);
       lastC = cell.col;
-      cell.style = c.attribute("s").as_uint(0);
+      const unsigned style = c.attribute("s").as_uint(0);
+      if (style > 0xFFFF) throw ExcelError("セル " + std::string(c.attribute("r").value()) + " の書式番号 " + std::to_string(style) + " が大きすぎます");
+      cell.style = static_cast<std::uint16_t>(style);
       CellExtra extra;
       for (auto a : c.attributes()) {
         const std::string_view n = a.name();
@@ -137,8 +140,10 @@ void appendNumber(std::string& out, std::uint64_t n) {
 }
 }  // namespace
 
-void SheetData::write(std::string& out, const std::string& p) const {
+void SheetData::write(PartWriter& writer, const std::string& p) const {
+  std::string& out = writer.text;
   for (const auto& row : rows) {
+    writer.spill();
     out += '<';
     out += p;
     out += "row r=\"";

@@ -7,20 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "excel/part_writer.h"
+
 namespace zamru::excel {
 
 enum class ValueType : std::uint8_t { None, Number, Shared, Inline, FormulaText, Boolean, Error };
 
+// Twelve bytes a cell: a document of 7000 pages holds four million of them.
 struct XCell {
   std::uint16_t col = 0;
-  ValueType type = ValueType::None;
-  std::uint32_t style = 0;
+  std::uint16_t style = 0;  // Excel keeps at most 64000 cell formats
   // Shared: index in the shared string table; otherwise an index in the sheet's pool
   // (the <v> text, or the inner XML of <is>); 0 = no value.
   std::uint32_t value = 0;
-  std::uint32_t extra = 0;  // index in extras: formula and unknown attributes; 0 = none
+  std::uint32_t extra : 24 = 0;  // index in extras: formula and unknown attributes; 0 = none
+  ValueType type : 8 = ValueType::None;
 };
-
+static_assert(sizeof(XCell) == 12);
 // What few cells carry besides a value: a formula and attributes we do not model.
 struct CellExtra {
   std::string attrs;         // raw attributes of <c> other than r, s, t (with leading blank)
@@ -42,8 +45,8 @@ class SheetData {
  public:
   SheetData();
   void parse(const pugi::xml_node& sheetData);
-  // Appends the <row> elements; `prefix` is the namespace prefix the sheet uses ("" or "x:").
-  void write(std::string& out, const std::string& prefix) const;
+  // Writes the <row> elements; `prefix` is the namespace prefix the sheet uses ("" or "x:").
+  void write(PartWriter& out, const std::string& prefix) const;
 
   std::uint32_t intern(std::string s);
   const std::string& pooled(std::uint32_t i) const { return pool_[i]; }

@@ -77,6 +77,12 @@ std::vector<std::string> Workbook::sheetNames() const {
   return out;
 }
 
+bool Workbook::isWorksheet(const std::string& name) const {
+  for (const auto& e : sheets_)
+    if (e.name == name) return e.worksheet;
+  return false;
+}
+
 Workbook::SheetEntry* Workbook::entry(const std::string& name) {
   for (auto& e : sheets_)
     if (e.name == name) return &e;
@@ -171,11 +177,28 @@ void Workbook::dropCalcChain() {
 }
 
 void Workbook::stageChanges() {
+  bool sheetsChanged = false;
+  for (auto& e : sheets_) sheetsChanged = sheetsChanged || (e.loaded && e.loaded->changed());
+  if (sheetsChanged || strings_.changed()) {
+    // The table's count is every cell that refers to it; untouched sheets are counted in
+    // their own text without being loaded.
+    long refs = 0;
+    for (const auto& e : sheets_) {
+      if (!e.worksheet) continue;
+      if (e.loaded) {
+        refs += static_cast<long>(e.loaded->sharedStringCells());
+        continue;
+      }
+      const auto xml = package_.read(e.part);
+      for (auto at = xml.find("t=\"s\""); at != std::string::npos; at = xml.find("t=\"s\"", at + 5)) ++refs;
+    }
+    strings_.setReferenceCount(refs);
+  }
   for (auto& e : sheets_)
     if (e.loaded && e.loaded->changed()) {
       e.loaded->prepareSave();
       const Worksheet* ws = e.loaded.get();
-      package_.produceOnSave(e.part, [ws] { return ws->bytes(); });
+      package_.produceOnSave(e.part, [ws](PartWriter& out) { ws->write(out, true); });
     }
   if (strings_.changed()) {
     if (stringsPart_.empty()) {

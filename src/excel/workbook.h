@@ -27,6 +27,8 @@ class Workbook {
 
   const std::filesystem::path& file() const { return package_.file(); }
   std::vector<std::string> sheetNames() const;
+  // False for chart sheets and names that are no sheet.
+  bool isWorksheet(const std::string& name) const;
   // nullptr when absent; a chart sheet is not a worksheet and is refused with ExcelError.
   Worksheet* findSheet(const std::string& name);
   Worksheet* findSheet(int index1);
@@ -38,6 +40,13 @@ class Workbook {
   void deleteSheet(const std::string& name);
   // Copies `source` into a new sheet named `newName` placed before `before`.
   Worksheet& copySheet(const std::string& source, const std::string& before, const std::string& newName);
+
+  // A sheet with more page breaks than Excel keeps (it prints at most 1026 manual breaks
+  // a sheet) goes on over copies of its layout named "name(2)", "name(3)", ... placed
+  // right after it. Each holds the next pages with their merged ranges, breaks and
+  // shapes and numbers its pages on from the sheet before. Returns the new sheets.
+  static constexpr size_t kMaxRowBreaks = 1026;
+  std::vector<std::string> continueOnNewSheets(const std::string& name, size_t maxBreaks = kMaxRowBreaks);
 
   // Writes the workbook to its own file or to another one (temporary file + rename).
   void save();
@@ -81,6 +90,12 @@ class Workbook {
   };
   SheetEntry* entry(const std::string& name);
   Worksheet& load(SheetEntry& e);
+  // A copy of `source` at position `pos` (0-based), with or without its rows.
+  Worksheet& insertCopy(const std::string& source, int pos, const std::string& newName, bool withRows);
+  // A copy of a part a sheet owns under a fresh name, with the parts it owns in turn:
+  // tables get an id and a name of their own, charts plot the copy's cells.
+  std::string clonePart(const std::string& part, const std::string& fromSheet, const std::string& toSheet);
+  std::string renamedTable(const std::string& bytes, const std::string& part);
   void stageChanges();
 
   ZipPackage package_;

@@ -13,7 +13,11 @@
 namespace zamru::excel {
 
 namespace {
-constexpr const char* kSheetDataMark = "<!--zamru-sheet-data-->";
+constexpr const char* kSheetDataComment = "zamru-sheet-data";
+constexpr const char* kMergesComment = "zamru-merge-cells";
+constexpr const char* kBreaksComment = "zamru-row-breaks";
+
+std::string markOf(const char* comment) { return std::string("<!--") + comment + "-->"; }
 }
 
 Worksheet::Worksheet(Workbook& book, std::string part, std::string name, const std::string& xml)
@@ -23,34 +27,28 @@ Worksheet::Worksheet(Workbook& book, std::string part, std::string name, const s
   auto sheetData = ensureChild("sheetData");
   data_.parse(sheetData);
   while (auto c = sheetData.first_child()) sheetData.remove_child(c);
-  sheetData.append_child(pugi::node_comment).set_value("zamru-sheet-data");
+  sheetData.append_child(pugi::node_comment).set_value(kSheetDataComment);
   loadLayout();
 }
 
 void Worksheet::prepareSave() {
-  auto rebuild = [&](const char* local) {
+  // Merged ranges and page breaks stay in the compact model; the XML holds only a mark
+  // where write() puts them, so that hundreds of thousands of them never become nodes.
+  auto placeholder = [&](const char* local, const char* mark, size_t count) -> pugi::xml_node {
     if (auto old = child(root(), local)) root().remove_child(old);
+    if (!count) return {};
+    auto node = ensureChild(local);
+    node.append_attribute("count") = static_cast<unsigned long long>(count);
+    node.append_child(pugi::node_comment).set_value(mark);
+    return node;
   };
-  rebuild("mergeCells");
-  if (!merges_.empty()) {
-    auto mc = ensureChild("mergeCells");
-    mc.append_attribute("count") = static_cast<unsigned>(merges_.size());
-    for (const auto& m : merges_) mc.append_child((prefix_ + "mergeCell").c_str()).append_attribute("ref") = rangeName(m).c_str();
-  }
-  rebuild("rowBreaks");
-  if (!breaks_.empty()) {
-    auto rb = ensureChild("rowBreaks");
-    rb.append_attribute("count") = static_cast<unsigned>(breaks_.size());
+  placeholder("mergeCells", kMergesComment, merges_.size());
+  if (auto rb = placeholder("rowBreaks", kBreaksComment, breaks_.size())) {
     size_t manual = 0;
-    for (const auto& b : breaks_) {
-      auto brk = rb.append_child((prefix_ + "brk").c_str());
-      brk.append_attribute("id") = b.id;
-      for (const auto& [n, v] : b.attrs) {
-        brk.append_attribute(n.c_str()) = v.c_str();
+    for (const auto& b : breaks_)
+      for (const auto& [n, v] : b.attrs)
         if (n == "man" && (v == "1" || v == "true")) ++manual;
-      }
-    }
-    rb.append_attribute("manualBreakCount") = static_cast<unsigned>(manual);
+    rb.append_attribute("manualBreakCount") = static_cast<unsigned long long>(manual);
   }
   if (auto dim = child(root(), "dimension")) {
     int minCol = kMaxCol, maxCol = 0, minRow = 0, maxRow = 0;
@@ -133,17 +131,47 @@ pugi::xml_node Worksheet::ensureChild(const char* local) {
   return root().append_child((prefix_ + local).c_str());
 }
 
-std::string Worksheet::bytes() const {
+void Worksheet::write(PartWriter& out, bool withRows) const {
   const std::string xml = writeXml(doc_);
-  const auto mark = xml.find(kSheetDataMark);
-  std::string out;
-  size_t cells = 0;
-  for (const auto& r : data_.rows) cells += r.cells.size();
-  out.reserve(xml.size() + data_.rows.size() * 32 + cells * 24);
-  out.append(xml, 0, mark);
-  data_.write(out, prefix_);
-  out.append(xml, mark + std::char_traits<char>::length(kSheetDataMark));
-  return out;
+  size_t at = 0;
+  // The marks in document order, each replaced by what the compact model holds.
+  for (const char* comment : {kSheetDataComment, kMergesComment, kBreaksComment}) {
+    const auto mark = markOf(comment);
+    const auto found = xml.find(mark, at);
+    if (found == std::string::npos) continue;
+    out.text.append(xml, at, found - at);
+    at = found + mark.size();
+    if (!withRows) continue;
+    if (comment == kSheetDataComment) {
+      data_.write(out, prefix_);
+    } else if (comment == kMergesComment) {
+      const std::string open = "<" + prefix_ + "mergeCell ref=\"";
+      for (const auto& m : merges_) {
+        out.text += open;
+        out.text += rangeName(m);
+        out.text += "\"/>";
+        out.spill();
+      }
+    } else {
+      for (const auto& b : breaks_) {
+        out.text += "<" + prefix_ + "brk id=\"" + std::to_string(b.id) + '"';
+        for (const auto& [n, v] : b.attrs) {
+          out.text += ' ' + n + "=\"";
+          appendEscaped(out.text, v, true);
+          out.text += '"';
+        }
+        out.text += "/>";
+        out.spill();
+      }
+    }
+  }
+  out.text.append(xml, at);
+}
+
+std::string Worksheet::bytes() const {
+  WholePartWriter out;
+  write(out, true);
+  return std::move(out.text);
 }
 
 Cell Worksheet::cell(int row, int col) const {
@@ -173,6 +201,13 @@ Cell Worksheet::cell(int row, int col) const {
     case ValueType::Error: return Cell::fromText(data_.pooled(c->value));
   }
   return {};
+}
+
+size_t Worksheet::sharedStringCells() const {
+  size_t n = 0;
+  for (const auto& r : data_.rows)
+    for (const auto& c : r.cells) n += c.type == ValueType::Shared;
+  return n;
 }
 
 std::vector<std::pair<int, int>> Worksheet::valuePositions() const {
@@ -210,8 +245,9 @@ XCell& Worksheet::writableCell(int row, int col) {
   touch();
   if (const auto* existing = data_.findCell(row, col)) return const_cast<XCell&>(*existing);
   const auto style = defaultStyle(row, col);
+  if (style > 0xFFFF) throw ExcelError("シート「" + name_ + "」: 行または列の書式番号 " + std::to_string(style) + " が大きすぎます");
   auto& c = data_.cellAt(row, col);
-  c.style = style;
+  c.style = static_cast<std::uint16_t>(style);
   return c;
 }
 
@@ -234,7 +270,6 @@ void Worksheet::setText(int row, int col, const std::string& text) {
   dropValue(c, row);
   c.type = ValueType::Shared;
   c.value = book_.sharedStrings().indexOf(text);
-  book_.sharedStrings().addReference();
 }
 
 void Worksheet::setNumber(int row, int col, double value) {

@@ -68,6 +68,12 @@ class Worksheet {
   // Pastes the block with its first row at `row`, overwriting what is there.
   void pasteRows(const RowBlock& block, int row);
   void deleteRows(int first, int last);
+  // Rows from `first` down, with their merged ranges, page breaks and shapes, taken off
+  // this sheet and placed from row 1 of `into`, a sheet of the same workbook without rows.
+  void moveRowsTo(int first, Worksheet& into);
+  // The number printed on the first page (1 unless the page setup says otherwise).
+  int firstPageNumber() const;
+  void setFirstPageNumber(int number);
   void clearRange(const RangeRef& range);
   void mergeRange(const RangeRef& range);
   void setRightFooter(const std::string& text);
@@ -86,6 +92,8 @@ class Worksheet {
   bool changed() const { return changed_; }
   // Brings the XML up to date with the row model (merges, breaks, dimension, drawing).
   void prepareSave();
+  // The part's text: with the rows, merges and breaks, or the sheet's layout alone.
+  void write(PartWriter& out, bool withRows) const;
   std::string bytes() const;
   void rename(const std::string& name) { name_ = name; }
   // Rewrites the references of every formula on this sheet (cells, conditional
@@ -93,6 +101,7 @@ class Worksheet {
   // formula would have to change.
   void mapFormulas(const RefMapper& mapper, bool checkOnly);
   bool hasComments() const;
+  size_t sharedStringCells() const;
   std::vector<std::string> drawingParts() const;
 
  private:

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 #include "excel/drawing.h"
 #include "excel/workbook.h"
@@ -48,6 +49,9 @@ void Worksheet::loadLayout() {
     breaks_.push_back(std::move(brk));
   }
   std::sort(breaks_.begin(), breaks_.end(), [](const Break& a, const Break& b) { return a.id < b.id; });
+  // From here on the model holds them; prepareSave() puts back where they go.
+  for (const char* local : {"mergeCells", "rowBreaks"})
+    if (auto node = child(root(), local)) root().remove_child(node);
 }
 
 std::vector<RangeRef> Worksheet::merges() const { return merges_; }
@@ -104,6 +108,10 @@ void Worksheet::pasteRows(const RowBlock& b, int row) {
   // Shapes refer to pictures through their own drawing's relationships.
   if (b.source != this && !b.anchors.empty())
     throw ExcelError("シート「" + b.source->name() + "」の図形を含む行は、別のシート「" + name_ + "」には貼り付けられません");
+  // A second frame on the same chart would show one chart twice and lose it with either.
+  for (const auto& a : b.anchors)
+    if (a.find("drawingml/2006/chart\"") != std::string::npos)
+      throw ExcelError(where(row) + ": グラフを含む行は貼り付けられません。雛形のグラフを行の外へ移すか削除して下さい。");
   touch();
   book_.dropCalcChain();
   const int delta = row - b.first;
@@ -246,6 +254,87 @@ void Worksheet::deleteRows(int first, int last) {
   }
 }
 
+void Worksheet::moveRowsTo(int first, Worksheet& into) {
+  if (&into.book_ != &book_ || &into == this || !into.data_.rows.empty() || !into.merges_.empty() || !into.breaks_.empty())
+    throw ExcelError("シート「" + into.name_ + "」には行を移せません");
+  if (first < 2 || first > kMaxRow) throw ExcelError(where(first) + ": 移す行の位置が不正です");
+  refuseRowMoves("移動");
+  refuseSharedFormulas(first, kMaxRow, "移動");
+  touch();
+  into.touch();
+  book_.dropCalcChain();
+  const int delta = first - 1;
+  const RefMapper offset = [delta](const std::string&, RefArea& a) { return offsetRowsFate(a, -delta); };
+
+  // Pool texts are per sheet: each one the moved rows use is copied once.
+  std::unordered_map<std::uint32_t, std::uint32_t> pooled;
+  auto repool = [&](std::uint32_t i) {
+    if (!i) return i;
+    auto [it, fresh] = pooled.try_emplace(i, 0);
+    if (fresh) it->second = into.data_.intern(data_.pooled(i));
+    return it->second;
+  };
+  auto& rows = data_.rows;
+  const auto lo = data_.lowerRow(first);
+  into.data_.rows.reserve(rows.size() - lo);
+  for (auto i = lo; i < rows.size(); ++i) {
+    XRow r = std::move(rows[i]);
+    r.r -= delta;
+    r.attrs = repool(r.attrs);
+    for (auto& c : r.cells) {
+      if (c.type != ValueType::Shared) c.value = repool(c.value);
+      if (c.extra) {
+        CellExtra e = data_.extra(c.extra);
+        if (e.hasFormula) e.formula = mapFormulaRefs(e.formula, into.name_, offset);
+        c.extra = into.data_.addExtra(std::move(e));
+      }
+    }
+    into.data_.rows.push_back(std::move(r));
+  }
+  rows.erase(rows.begin() + static_cast<long>(lo), rows.end());
+
+  std::vector<RangeRef> kept;
+  for (auto m : merges_) {
+    if (m.first.row >= first) {
+      into.merges_.push_back({{m.first.row - delta, m.first.col}, {m.last.row - delta, m.last.col}});
+      continue;
+    }
+    m.last.row = std::min(m.last.row, first - 1);  // a merge across the cut keeps its upper part
+    if (m.first.row != m.last.row || m.first.col != m.last.col) kept.push_back(m);
+  }
+  // Both lists stay in reading order; only the reach of the merges needs counting again.
+  merges_ = std::move(kept);
+  for (auto* ws : {this, &into}) {
+    ws->mergeSpan_ = 0;
+    for (const auto& m : ws->merges_) ws->mergeSpan_ = std::max(ws->mergeSpan_, m.last.row - m.first.row);
+  }
+
+  for (const auto& b : breaks_)
+    if (b.id >= first) into.breaks_.push_back({b.id - delta, b.attrs});
+  // The break under the last row kept is now the end of the sheet.
+  std::erase_if(breaks_, [&](const Break& b) { return b.id >= first - 1; });
+
+  if (auto* d = drawing()) {
+    const auto anchors = d->anchorsInRows(first, kMaxRow);
+    if (!anchors.empty()) into.ensureDrawing().pasteAnchors(anchors, 1);
+    d->deleteRows(first, kMaxRow);
+  }
+}
+
+int Worksheet::firstPageNumber() const {
+  const auto setup = child(root(), "pageSetup");
+  return setup.attribute("useFirstPageNumber").as_bool() ? setup.attribute("firstPageNumber").as_int(1) : 1;
+}
+
+void Worksheet::setFirstPageNumber(int number) {
+  auto setup = ensureChild("pageSetup");
+  for (const char* a : {"firstPageNumber", "useFirstPageNumber"})
+    if (!setup.attribute(a)) setup.append_attribute(a);
+  setup.attribute("firstPageNumber") = number;
+  setup.attribute("useFirstPageNumber") = "1";
+  touch();
+}
+
 void Worksheet::clearRange(const RangeRef& range) {
   for (size_t i = data_.lowerRow(range.first.row); i < data_.rows.size() && data_.rows[i].r <= range.last.row; ++i) {
     auto& row = data_.rows[i];
@@ -258,6 +347,22 @@ void Worksheet::clearRange(const RangeRef& range) {
 }
 
 void Worksheet::mergeRange(const RangeRef& range) {
+  if (range.first.row < 1 || range.first.col < 1 || range.last.row > kMaxRow || range.last.col > kMaxCol || range.last.row < range.first.row ||
+      range.last.col < range.first.col)
+    throw ExcelError("シート「" + name_ + "」: 結合する範囲がシートの外にかかっています (" + std::to_string(range.first.row) + "行" +
+                     std::to_string(range.first.col) + "列 から " + std::to_string(range.last.row) + "行" + std::to_string(range.last.col) + "列)");
+  // Excel removes a table under a merge; refusing keeps the user's table.
+  for (const auto& r : book_.relationshipsOf(part_).all()) {
+    if (r.external || r.type.find("/table") == std::string::npos || r.type.find("/tableSingleCells") != std::string::npos) continue;
+    const auto part = resolveTarget(part_, r.target);
+    pugi::xml_document table;
+    parseXml(table, book_.package().read(part), part);
+    RangeRef t;
+    if (!parseRange(table.document_element().attribute("ref").value(), t)) continue;
+    if (t.first.row <= range.last.row && range.first.row <= t.last.row && t.first.col <= range.last.col && range.first.col <= t.last.col)
+      throw ExcelError("シート「" + name_ + "」: " + rangeName(range) + " はテーブル「" + table.document_element().attribute("displayName").value() +
+                       "」(" + rangeName(t) + ") と重なるため結合できません");
+  }
   const auto [from, to] = mergesStartingIn(range.first.row - mergeSpan_, range.last.row);
   for (size_t i = from; i < to; ++i) {
     const auto& m = merges_[i];

@@ -3,10 +3,12 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <system_error>
 
 #include "excel/workbook_view.h"
+#include "excel/zip_writer.h"
 
 namespace zamru::excel {
 
@@ -43,7 +45,11 @@ bool ZipPackage::has(const std::string& part) const {
 std::string ZipPackage::read(const std::string& part) const {
   if (removed_.count(part)) throw ExcelError("ブック内の部品がありません: " + part);
   if (auto it = replaced_.find(part); it != replaced_.end()) return it->second;
-  if (auto it = produced_.find(part); it != produced_.end()) return it->second();
+  if (auto it = produced_.find(part); it != produced_.end()) {
+    WholePartWriter w;
+    it->second(w);
+    return std::move(w.text);
+  }
   zip_stat_t st;
   if (zip_stat(zip_, part.c_str(), 0, &st) != 0) throw ExcelError("ブック内の部品がありません: " + part + " (" + u8(file_) + ")");
   std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen(zip_, part.c_str(), 0), zip_fclose);
@@ -91,50 +97,48 @@ std::vector<std::string> ZipPackage::parts() const {
 void ZipPackage::save(const std::filesystem::path& target, int deflateLevel) const {
   auto temp = target;
   temp += ".zamru-tmp";
-  std::filesystem::remove(temp);
-  int error = 0;
-  zip_t* out = zip_open(u8(temp).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (!out) throw ExcelError("ファイルを書き込めません: " + u8(target));
-  std::vector<std::string> keepAlive;  // produced bytes live until zip_close has written them
-  keepAlive.reserve(produced_.size());
-  auto fail = [&](const std::string& why) {
-    zip_discard(out);
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    throw ExcelError("ファイルを書き込めません: " + u8(target) + " (" + why + ")");
-  };
-  for (const auto& part : parts()) {
-    zip_source_t* src = nullptr;
-    bool recompress = true;
-    const std::string* bytes = nullptr;
-    if (auto it = replaced_.find(part); it != replaced_.end()) {
-      bytes = &it->second;
-    } else if (auto pit = produced_.find(part); pit != produced_.end()) {
-      keepAlive.push_back(pit->second());
-      bytes = &keepAlive.back();
-    }
-    if (bytes) {
-      src = zip_source_buffer(out, bytes->data(), bytes->size(), 0);
-    } else {
-      const auto index = zip_name_locate(zip_, part.c_str(), 0);
-      if (index < 0) fail(part);
-      // Untouched parts keep their compressed bytes: nothing to deflate again.
-      src = zip_source_zip(out, zip_, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED, 0, -1);
-      recompress = false;
-    }
-    if (!src) fail(part);
-    const auto added = zip_file_add(out, part.c_str(), src, ZIP_FL_ENC_UTF_8);
-    if (added < 0) {
-      zip_source_free(src);
-      fail(part);
-    }
-    if (recompress) zip_set_file_compression(out, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, static_cast<zip_uint32_t>(deflateLevel));
-  }
-  if (zip_close(out) != 0) {
-    const std::string why = zip_strerror(out);
-    fail(why);
-  }
   std::error_code ec;
+  std::filesystem::remove(temp, ec);
+  try {
+    ZipWriter out(temp, deflateLevel);
+    for (const auto& part : parts()) {
+      if (auto it = replaced_.find(part); it != replaced_.end()) {
+        out.addDeflated(part, [&](PartWriter& w) { w.text = it->second; });
+      } else if (auto pit = produced_.find(part); pit != produced_.end()) {
+        out.addDeflated(part, pit->second);
+      } else {
+        // Untouched parts keep their compressed bytes: nothing to deflate again.
+        const auto index = zip_name_locate(zip_, part.c_str(), 0);
+        zip_stat_t st;
+        if (index < 0 || zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+          throw ExcelError("ブック内の部品がありません: " + part);
+        ZipWriter::Stored info;
+        info.method = st.comp_method;
+        info.crc = st.crc;
+        info.size = st.size;
+        info.compressedSize = st.comp_size;
+        std::tm t{};
+        localtime_r(&st.mtime, &t);
+        info.dosTime = static_cast<std::uint16_t>((t.tm_hour << 11) | (t.tm_min << 5) | (t.tm_sec / 2));
+        info.dosDate = static_cast<std::uint16_t>(((std::max(t.tm_year, 80) - 80) << 9) | ((t.tm_mon + 1) << 5) | t.tm_mday);
+        out.addStored(part, info, [&](std::string& bytes) {
+          std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED), zip_fclose);
+          if (!f) throw ExcelError("ブック内の部品を読めません: " + part + " (" + u8(file_) + ")");
+          bytes.resize(st.comp_size);
+          zip_uint64_t done = 0;
+          while (done < st.comp_size) {
+            const auto got = zip_fread(f.get(), bytes.data() + done, st.comp_size - done);
+            if (got <= 0) throw ExcelError("ブック内の部品が壊れています: " + part + " (" + u8(file_) + ")");
+            done += static_cast<zip_uint64_t>(got);
+          }
+        });
+      }
+    }
+    out.finish();
+  } catch (const ExcelError& e) {
+    std::filesystem::remove(temp, ec);
+    throw ExcelError("ファイルを書き込めません: " + u8(target) + " (" + e.what() + ")");
+  }
   std::filesystem::rename(temp, target, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "excel/part_writer.h"
+
 struct zip;
 
 namespace zamru::excel {
@@ -31,7 +33,7 @@ class ZipPackage {
 
   // Large parts are produced only while saving, so that a sheet of many thousand rows
   // never exists twice in memory.
-  using Producer = std::function<std::string()>;
+  using Producer = std::function<void(PartWriter&)>;
   void produceOnSave(const std::string& part, Producer producer);
 
   // Writes the package to `target` through a temporary file in the same folder renamed

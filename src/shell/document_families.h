@@ -22,6 +22,7 @@ class DocumentFamilies {
 
   Site& site_;
   reports::ExcelContext excel_;
+  bool cadastralFailed_ = false;  // the last cadastral workbook run failed
 };
 
 }  // namespace zamru::shell

@@ -20,8 +20,9 @@ OutputPlan planMinistry(const DocumentChoices& c) {
   if (k[4]) plan.jobs.push_back(OutputJob::MinistryWitnessRoll);
   if (k[5]) plan.jobs.push_back(OutputJob::MinistryOwnerList);
   if (k[7]) plan.jobs.push_back(OutputJob::MinistryPersonalRecord);
-  if (k[8] && c.cmb2 == 0) plan.jobs.push_back(OutputJob::RegionalBureauTables);
-  if (k[8] && (c.cmb2 == 1 || c.cmb2 == 2)) plan.jobs.push_back(OutputJob::PrefectureFormTables);
+  // A Cmb2 without a valid selection (a damaged condition file) reads as "0:ダム", so that a
+  // ticked box is never silently skipped.
+  if (k[8]) plan.jobs.push_back(c.cmb2 == 1 || c.cmb2 == 2 ? OutputJob::PrefectureFormTables : OutputJob::RegionalBureauTables);
   return plan;
 }
 

@@ -38,7 +38,7 @@ TEST(CliLoad, PrintsTheStagesAndEndsWithTheCounts) {
   const CliRun run = runCli("load " + sampleSite() + "");
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(run.out.find("標準入力ファイルを解析中。。。　お待ち下さい。\nLANDシート処理中...\n"), 0u) << run.out;
-  EXPECT_NE(run.out.find("出力する準備が整いました。\n土地= 60 所有者= 48\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("出力する準備が整いました。\n土地= 63 所有者= 48\n"), std::string::npos) << run.out;
 }
 
 TEST(CliLoad, FilterNarrowsTheParcelsAndEveryOrderEntryNamesAKeptRow) {

@@ -108,6 +108,7 @@ struct RefusalCase {
   std::string text;   // the message box text starts with this
   std::string where;  // and, for failures, its second line holds this
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 // Appends n rows; on LAND they follow row 7, in place of the row after the gap.
 void addRows(test::FakeSheet& sheet, int n, const std::function<test::RowCells(int)>& row) {

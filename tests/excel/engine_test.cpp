@@ -335,3 +335,60 @@ TEST(Dump, EscapesWhatWouldBreakALine) { EXPECT_EQ(text::escapeForDump("a\tb\nc\
 }  // namespace
 }  // namespace zamru::excel
 
+namespace zamru::excel {
+namespace {
+
+// Excel keeps at most 1026 manual breaks a sheet; the pages past that go on over copies
+// of the sheet's layout. A limit of three breaks shows it on ten pages.
+TEST(Engine, PagesPastTheBreakLimitGoOnOverContinuationSheets) {
+  const auto file = test::scratchDir("engine-continue") / "book.xlsx";
+  test::buildFormTemplate(file);
+  {
+    Workbook wb(file);
+    auto& ws = wb.sheet("台帳");
+    const auto block = ws.copyRows(1, 30);
+    for (int page = 1; page < 10; ++page) ws.pasteRows(block, page * 30 + 1);
+    for (int page = 0; page < 10; ++page) ws.setNumber(page * 30 + 3, 1, page + 1);
+    EXPECT_EQ(wb.continueOnNewSheets("台帳", 3), (std::vector<std::string>{"台帳(2)", "台帳(3)"}));
+    EXPECT_TRUE(wb.continueOnNewSheets("別紙", 3).empty());
+    wb.save();
+  }
+  Workbook wb(file);
+  EXPECT_EQ(wb.sheetNames(), (std::vector<std::string>{"台帳", "台帳(2)", "台帳(3)", "別紙", "集計"}));
+  auto& first = wb.sheet("台帳");
+  auto& second = wb.sheet("台帳(2)");
+  auto& third = wb.sheet("台帳(3)");
+  EXPECT_EQ(first.rowBreaks(), (std::vector<int>{30, 60, 90}));
+  EXPECT_EQ(second.rowBreaks(), (std::vector<int>{30, 60, 90}));
+  EXPECT_EQ(third.rowBreaks(), (std::vector<int>{30, 60}));
+  EXPECT_EQ(first.lastRow(), 120);
+  EXPECT_EQ(first.cell(93, 1), Cell::fromNumber(4));
+  for (int page = 0; page < 4; ++page) EXPECT_EQ(second.cell(page * 30 + 3, 1), Cell::fromNumber(page + 5)) << page;
+  EXPECT_EQ(third.cell(33, 1), Cell::fromNumber(10));
+  EXPECT_EQ(second.cell(1, 1), Cell::fromText("土地調査表")) << "each page keeps its block";
+  std::vector<std::string> merged;
+  for (const auto& m : second.merges()) merged.push_back(rangeName(m));
+  EXPECT_EQ(std::count(merged.begin(), merged.end(), "A31:J31"), 1) << "the second page's title merge moved with it";
+  EXPECT_EQ(first.merges().size(), 4u * 2);
+  // What lay below the pages (a table at row 3500) went with the last pages.
+  EXPECT_EQ(third.cell(3500 - 240, 1), Cell::fromText("欄外"));
+  EXPECT_EQ(first.firstPageNumber(), 1);
+  EXPECT_EQ(second.firstPageNumber(), 5);
+  EXPECT_EQ(third.firstPageNumber(), 9);
+  // Every page's picture sits on its own sheet's drawing.
+  auto pictures = [&](const Worksheet& ws) {
+    size_t n = 0;
+    for (const auto& part : ws.drawingParts()) {
+      if (part.find("xl/drawings/drawing") != 0) continue;
+      const auto xml = test::readPart(file, part);
+      for (auto at = xml.find("<xdr:pic>"); at != std::string::npos; at = xml.find("<xdr:pic>", at + 1)) ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(pictures(first), 4u);
+  EXPECT_EQ(pictures(second), 4u);
+  EXPECT_EQ(pictures(third), 2u);
+}
+
+}  // namespace
+}  // namespace zamru::excel

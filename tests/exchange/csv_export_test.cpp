@@ -30,6 +30,7 @@ struct LineCase {
   int row;
   const char* line;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name << ", row " << c.row; }
 
 class CsvLineTest : public ::testing::TestWithParam<LineCase> {};
 

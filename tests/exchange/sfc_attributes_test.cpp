@@ -19,6 +19,7 @@ struct TierCase {
   int parcel;  // 1 kParcel, 2 kBare
   const char* text;
 };
+void PrintTo(const TierCase& c, std::ostream* os) { *os << "choice " << c.choice << (c.parcel == 1 ? ", parcel" : ", bare land"); }
 
 class BuildAttributeTextTest : public ::testing::TestWithParam<TierCase> {};
 

@@ -127,6 +127,7 @@ struct RefusalCase {
   std::string message;
   std::string log;  // expected ErrLOG.txt
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class ConvertSfcRefusal : public ::testing::TestWithParam<RefusalCase> {};
 

@@ -42,6 +42,7 @@ struct PlacementCase {
   const char* y;
   const char* textWidth;
 };
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name << ": lot " << c.lot << ", angle " << c.angle << ", tier " << c.tier; }
 
 class BuildTextFeatureTest : public ::testing::TestWithParam<PlacementCase> {};
 

@@ -213,6 +213,7 @@ struct Precondition {
   const char* message;     // expected box text; null = none
   const char* fileDialog;  // expected file dialog title; null = none asked
 };
+void PrintTo(const Precondition& c, std::ostream* os) { *os << c.name; }
 
 class DialogCsvPrecondition : public DialogCsvTest, public ::testing::WithParamInterface<Precondition> {};
 

@@ -1,6 +1,7 @@
 // Renders the windows that the main window's pictures do not show — Kovur, ZamruUTIL,
-// "ファイル処理", "土地調査表詳細設定" and the owner dialogs — into PNG files for the
-// README, each with options a user would typically have chosen. Run by scripts/screenshot.sh.
+// "ファイル処理", "土地調査表詳細設定", "詳細設定（国交省）", "地籍詳細設定" and the owner
+// dialogs — into PNG files for the README, each with options a user would typically have
+// chosen. Run by scripts/screenshot.sh.
 #include <QApplication>
 #include <QComboBox>
 #include <QWidget>
@@ -12,6 +13,8 @@
 #include "exchange/csv_dialog.h"
 #include "exchange/exchange_options.h"
 #include "qtsupport/dialog_parts.h"
+#include "reports/cadastral/cadastral_dialog.h"
+#include "reports/ministry/survey_lists_dialog.h"
 #include "reports/owners/address_label_dialog.h"
 #include "reports/owners/inheritance_chart_dialog.h"
 #include "reports/register/land_survey_dialog.h"
@@ -50,6 +53,19 @@ zamru::SettingsItems landSurveyItems() {
   items.setNumber(47, 1);
   items.setNumber(49, 2);
   items.setText(124, "土地調査表");
+  return items;
+}
+
+zamru::SettingsItems ministryItems() {
+  zamru::SettingsItems items;
+  items.setText(4, "青葉地方法務局北見沢支局");
+  items.setText(5, "北見沢市建設部用地課");
+  items.setText(6, "北見沢市道南1号線改良工事");
+  items.setText(7, "用地係長　山田　一郎");
+  items.setText(8, "市道南1号線道路改良事業用地測量");
+  items.setText(11, "建設部長　佐藤　正");
+  items.setText(10, "1");
+  items.setNumber(13, 0);
   return items;
 }
 
@@ -94,6 +110,18 @@ int main(int argc, char** argv) {
   zamru::SettingsItems survey = landSurveyItems();
   zamru::reports::Dialog1 dialog1(survey);
   ok = save(dialog1, out / "dialog1.png") && ok;
+
+  zamru::SettingsItems ministry = ministryItems();
+  zamru::reports::DialogK1 dialogK1(ministry);
+  ok = save(dialogK1, out / "dialog_k1.png") && ok;
+
+  zamru::SettingsItems cadastral;
+  cadastral.setNumber(150, 1);
+  cadastral.setText(152, "12");
+  cadastral.setText(160, "北見沢市長　北見　太郎");
+  cadastral.setNumber(165, 1);
+  zamru::reports::DialogT1 dialogT1(cadastral);
+  ok = save(dialogT1, out / "dialog_t1.png") && ok;
 
   const zamru::Site owners = ownersSite();
   zamru::SettingsItems ownerItems;

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "owners_fixture.h"
-#include "pdf_check.h"
+#include "pdf_pages.h"
 #include "reports/engine/pdf_copy.h"
 #include "survey_fixture.h"
 #include "text/shared_messages.h"
@@ -198,11 +198,11 @@ TEST(OwnerDocumentsPdf, PrintOnePagePerBlock) {
   window.witnessDate = "2024/10/15";
   auto labels = runLabels(site, items, window, "pdf");
   ASSERT_TRUE(labels->made);
-  EXPECT_EQ(pdfPages(labels->file.parent_path() / "ORGCOPY.pdf"), 2);
+  EXPECT_EQ(pdfFilePages(labels->file.parent_path() / "ORGCOPY.pdf"), 2);
   items.setText(86, chartTemplate().string());
   auto chart = runChart(site, items, {}, "pdf");
   ASSERT_TRUE(chart->made);
-  EXPECT_EQ(pdfPages(chart->file.parent_path() / "相続関係図.pdf"), static_cast<int>(reports::ChartPersons(site, {}).size()) + 1);
+  EXPECT_EQ(pdfFilePages(chart->file.parent_path() / "相続関係図.pdf"), static_cast<int>(reports::ChartPersons(site, {}).size()) + 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The produced workbook opens in LibreOffice and prints one page per page block; with item
 // 199 the PDF is written beside the workbook by the document run itself.
 #include "data/loader.h"
-#include "pdf_check.h"
+#include "pdf_pages.h"
 #include "reports/engine/pdf_copy.h"
 #include "survey_fixture.h"
 
@@ -26,7 +26,7 @@ TEST(LandSurveyPdf, EveryPageBlockPrintsAsOnePage) {
     }
     const auto dir = run->file.parent_path();
     EXPECT_TRUE(run->host.messages.empty()) << run->host.messages.front().text;
-    EXPECT_EQ(pdfPages(dir / "ORGCOPY.pdf"), expected) << "layout " << (layoutB ? "B" : "A");
+    EXPECT_EQ(pdfFilePages(dir / "ORGCOPY.pdf"), expected) << "layout " << (layoutB ? "B" : "A");
     EXPECT_FALSE(std::filesystem::exists(dir / ".zamru-pdf"));
   }
 }

@@ -36,6 +36,7 @@ struct PagesCase {
   int pagesA;
   int pagesA4;
 };
+void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.owners << " co-owners"; }
 
 class CoOwnerPages : public ::testing::TestWithParam<PagesCase> {};
 
@@ -136,6 +137,7 @@ struct BranchCase {
   const char* firstPart;   // sign of the first split part (6, 11)
   const char* remainder;   // sign of the remainder (11, 11)
 };
+void PrintTo(const BranchCase& c, std::ostream* os) { *os << "branch '" << c.branch << "', last branch '" << c.lastBranch << "', item 48 = " << c.item48; }
 
 class LastBranch : public ::testing::TestWithParam<BranchCase> {};
 
@@ -173,6 +175,7 @@ struct RemainderCase {
   const char* line11;
   const char* line13;
 };
+void PrintTo(const RemainderCase& c, std::ostream* os) { *os << c.name; }
 
 class Remainder : public ::testing::TestWithParam<RemainderCase> {};
 

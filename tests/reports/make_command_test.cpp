@@ -40,5 +40,20 @@ TEST(MakeCommand, ExitStatusesAndOutput) {
   EXPECT_TRUE(std::filesystem::exists(out / "docs/ORGCOPY.xlsx"));
 }
 
+// The ministry tab's documents, each generator with its own workbook, in the order of the
+// tab's button whatever the order on the command line.
+TEST(MakeCommand, MinistryDocumentsInTheTabsOrder) {
+  const std::string site = "'" + (binaryDir() / "examples/site").string() + "'";
+  const auto out = scratchDir("make-command-ministry");
+  const Result made = run("make " + site + " witness-roll 境界立会確認書 survey-list --municipality 北見沢市 --out '" +
+                          out.string() + "'");
+  EXPECT_EQ(made.status, 0);
+  const auto survey = made.out.find((out / "ORGCOPY.xlsx").string() + "\n");
+  const auto roll = made.out.find((out / "立会人名簿.xlsx").string() + "\n");
+  ASSERT_NE(survey, std::string::npos) << made.out;
+  ASSERT_NE(roll, std::string::npos) << made.out;
+  EXPECT_LT(survey, roll);
+}
+
 }  // namespace
 }  // namespace zamru::test

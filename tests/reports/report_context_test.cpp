@@ -14,6 +14,7 @@
 #include "support/paths.h"
 #include "support/recording_host.h"
 #include "excel/template_fixture.h"
+#include "excel/workbook.h"
 
 namespace zamru::reports {
 using namespace excel;
@@ -210,6 +211,55 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgramUnlessOverridden) {
   setProgramFolder("/somewhere");
   EXPECT_EQ(programFolder(), "/somewhere");
   setProgramFolder({});
+}
+
+
+TEST_F(ReportRun, ATemplateThatIsNotAWorkbookIsRefusedAndTheLastCopyStays) {
+  ExcelContext first(host_, site_);
+  first.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+  first.finishDocument();
+  const auto copy = site_ / "ORGCOPY.xlsx";
+  const auto lastRun = test::readAllParts(copy);
+  for (const std::string bytes : {std::string("not a workbook"), std::string("PK\x03\x04 broken", 12), std::string()}) {
+    const auto broken = program_ / "壊れた雛形.xlsx";
+    std::ofstream(broken, std::ios::binary) << bytes;
+    test::RecordingHost host;
+    ExcelContext ctx(host, site_);
+    EXPECT_FALSE(runReport(ctx, [&] { ctx.openWorkingCopy(broken, "\\ORGCOPY.xls"); }));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find("雛形「" + broken.string() + "」はExcelブック(xlsx)として開けません"), std::string::npos) << host.messages[0].text;
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(test::readAllParts(copy), lastRun) << "the last working copy stays as it was";
+    EXPECT_FALSE(std::filesystem::exists(site_ / "ORGCOPY.xlsx.zamru-tmp"));
+  }
+}
+
+// Excel prints at most 1026 manual page breaks a sheet: a longer document goes on over
+// continuation sheets when it is saved, one page block a page, pages numbered on.
+TEST_F(ReportRun, ADocumentOfMorePagesThanExcelBreaksGoesOnOverASecondSheet) {
+  ExcelContext ctx(host_, site_);
+  ctx.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+  ctx.selectSheet("台帳");
+  ctx.rowsPerPage = test::kBlockRows;
+  constexpr int kPages = 1030;
+  ctx.setCell(ctx.pageRow(3), 1, 1.0);
+  while (ctx.pageCounter + 1 < kPages) {
+    ctx.addPage();
+    ctx.setCell(ctx.pageRow(3), 1, ctx.pageCounter + 1.0);
+  }
+  ctx.finishDocument({"別紙"});
+
+  Workbook wb(site_ / "ORGCOPY.xlsx");
+  EXPECT_EQ(wb.sheetNames(), (std::vector<std::string>{"台帳", "台帳(2)", "集計"}));
+  auto& first = wb.sheet("台帳");
+  auto& second = wb.sheet("台帳(2)");
+  EXPECT_EQ(first.rowBreaks().size(), Workbook::kMaxRowBreaks);
+  EXPECT_EQ(first.rowBreaks().back(), 1026 * test::kBlockRows);
+  EXPECT_EQ(first.cell(1026 * test::kBlockRows + 3, 1), Cell::fromNumber(1027));
+  EXPECT_EQ(second.cell(3, 1), Cell::fromNumber(1028));
+  EXPECT_EQ(second.cell(2 * test::kBlockRows + 3, 1), Cell::fromNumber(1030));
+  EXPECT_EQ(second.cell(1, 1), Cell::fromText("土地調査表"));
+  EXPECT_EQ(second.firstPageNumber(), 1028);
 }
 
 }  // namespace

@@ -87,6 +87,11 @@ TEST(KeyFields, KeepTheirWidth) {
   EXPECT_EQ(FixedNumber(42, 6), "000042");
   EXPECT_EQ(FixedNumber(1234567, 6), "999999");  // a 7-digit lot must not shift what follows
   EXPECT_EQ(FixedNumber(-3, 4), "0000");
+  // Read back: a field's padding goes, blanks inside it stay.
+  const std::string key = FixedText("分筆 新", 10) + FixedText("一部", 10) + FixedNumber(7, 5);
+  EXPECT_EQ(KeyField(key, 1, 10), "分筆 新");
+  EXPECT_EQ(KeyField(key, 11, 10), "一部");
+  EXPECT_EQ(KeyField(key, 21), "00007");
 }
 
 TEST(ParcelTexts, BranchFlagsAreasAndRemarks) {

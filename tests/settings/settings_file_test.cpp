@@ -40,6 +40,7 @@ struct ItemCase {
   SettingsItems::Item item;
   std::string line;
 };
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << "written as " << (c.line.empty() ? "(nothing)" : c.line); }
 
 class QuotedItem : public testing::TestWithParam<ItemCase> {};
 
@@ -158,6 +159,7 @@ struct BadFileCase {
   std::string content;  // empty: no file at all
   std::string messagePart;
 };
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSettingsFile : public testing::TestWithParam<BadFileCase> {};
 
@@ -207,6 +209,7 @@ struct VersionCase {
   bool ok;
   double value;
 };
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << "item 19 " << c.line19 << " in " << c.lines << " lines"; }
 
 class InstalledVersion : public testing::TestWithParam<VersionCase> {};
 

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "data/condition_file.h"
+#include "excel/workbook.h"
 #include "reports/engine/program_folder.h"
+#include "reports/engine/report_context.h"
 #include "support/paths.h"
 #include "window_fixture.h"
 
@@ -107,6 +109,31 @@ TEST_F(DataButtonsTest, CommonTabProducesItsWorkbookInTheSiteFolder) {
   EXPECT_TRUE(fs::exists(produced));
 }
 
+TEST_F(DataButtonsTest, CadastralTabMakesBothWorkbooksAndAFailureStopsTheSecond) {
+  if (!fs::exists(test::programDir() / "地籍ORG.xlsx")) GTEST_SKIP() << "templates not built";
+  reports::setProgramFolder(test::programDir());
+  loadSample();
+  w().Chktsk[0]->setChecked(true);
+  w().Chktsk[12]->setChecked(true);
+  w().Check3->setChecked(true);  // 境界: the field sheet's two-parcel variant
+  QTest::mouseClick(w().Cmnd5, Qt::LeftButton);
+  EXPECT_TRUE(fixture->messages.empty()) << fixture->messages[0].text;
+  const std::vector<QString> both = {QString::fromStdString((folder / "site" / "ORGCOPY.xlsx").string()),
+                                     QString::fromStdString((folder / "site" / "法14条.xlsx").string())};
+  EXPECT_EQ(fixture->opened, both);
+  EXPECT_EQ(excel::Workbook(folder / "site" / "ORGCOPY.xlsx").sheetNames(),
+            (std::vector<std::string>{"境界調査票", "共有者表"}));
+
+  // The cadastral workbook still open elsewhere: its failure leaves the Article 14 survey out.
+  std::ofstream(folder / "site" / ".~lock.ORGCOPY.xlsx#") << "x";
+  fixture->opened.clear();
+  QTest::mouseClick(w().Cmnd5, Qt::LeftButton);
+  reports::setProgramFolder({});
+  ASSERT_EQ(fixture->messages.size(), 1u);
+  EXPECT_EQ(fixture->messages[0].text, reports::messages::kCopyStillOpen);
+  EXPECT_TRUE(fixture->opened.empty());
+}
+
 TEST_F(DataButtonsTest, FilterBeforeLoadingSaysThereIsNoData) {
   QTest::mouseClick(w().BOTAN6, Qt::LeftButton);
   ASSERT_EQ(fixture->messages.size(), 1u);
@@ -169,6 +196,23 @@ TEST_F(DataButtonsTest, ConditionFileProblems) {
   QTest::mouseClick(w().BOTAN4, Qt::LeftButton);
   QTest::mouseClick(w().BOTAN5, Qt::LeftButton);
   EXPECT_TRUE(fixture->messages.empty());
+}
+
+// The ministry tab's button runs each ticked document's generator in turn; the witness
+// roll keeps the target municipality of Text2 as item 101.
+TEST_F(DataButtonsTest, MinistryButtonMakesEachTickedDocument) {
+  reports::setProgramFolder(ZAMRU_PROGRAM_DIR);
+  loadSample();
+  w().Chk2k[0]->setChecked(true);
+  w().Chk2k[2]->setChecked(true);
+  w().Chk2k[4]->setChecked(true);
+  w().Text2->setText(QStringLiteral("北見沢市"));
+  QTest::mouseClick(w().Cmd2, Qt::LeftButton);
+  reports::setProgramFolder({});
+  EXPECT_TRUE(fixture->messages.empty());
+  const QString site = QString::fromStdString((folder / "site").string());
+  EXPECT_EQ(fixture->opened, (std::vector<QString>{site + "/ORGCOPY.xlsx", site + "/立会人名簿.xlsx"}));
+  EXPECT_EQ(fixture->session().items().text(101), "北見沢市");
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"MinistryBureauAtDam", OutputButton::Cmd2,
                  [](DocumentChoices& c) { c.chk2k[8] = true, c.cmb2 = 0; }, {J::RegionalBureauTables}, ""},
         PlanCase{"MinistryTable8WithoutSelection", OutputButton::Cmd2,
-                 [](DocumentChoices& c) { c.chk2k[8] = true, c.cmb2 = -1; }, {}, ""},
+                 [](DocumentChoices& c) { c.chk2k[8] = true, c.cmb2 = -1; }, {J::RegionalBureauTables}, ""},
         PlanCase{"MinistrySurveyOnceForBoth", OutputButton::Cmd2,
                  [](DocumentChoices& c) { c.chk2k[0] = c.chk2k[2] = c.chk2k[7] = c.chk2k[3] = c.chk2k[4] = true; },
                  {J::MinistrySurveyTables, J::MinistrySecondSet, J::MinistryWitnessRoll, J::MinistryPersonalRecord},
@@ -224,7 +224,8 @@ TEST_F(OutputButtonsTest, AFailureInsideAButtonIsReportedAndTheWindowStays) {
 
 TEST_F(OutputButtonsTest, JoinedFamiliesOpenTheirDialogsModally) {
   window().show();
-  for (const auto& [button, dialog] : {std::pair{"Cmd11", "Dialog1"}, std::pair{"BOTAN7", "DialogCSV"}}) {
+  for (const auto& [button, dialog] :
+       {std::pair{"Cmd11", "Dialog1"}, std::pair{"Cmd21", "DialogK1"}, std::pair{"BOTAN7", "DialogCSV"}}) {
     SCOPED_TRACE(button);
     QString seen;
     QTimer::singleShot(0, [&seen] {

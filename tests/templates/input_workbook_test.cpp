@@ -43,7 +43,7 @@ TEST(SampleSite, CellsAreTypedByColumn) {
     if (col == "AG" || col == "AK" || col == "AO") EXPECT_EQ(cell.type, "s") << address;  // share, code, number
     if (col == "H" && cell.type == "s") EXPECT_EQ(cell.value, "甲") << address;  // only the non-numeric lot
   }
-  EXPECT_EQ(parcels, 60);
+  EXPECT_EQ(parcels, 63);
   EXPECT_GT(witnessDates, 0);
   // Co-owner rows carry both a share and a key; a parcel that only names the key
   // belongs to the group without adding a member.
@@ -52,6 +52,7 @@ TEST(SampleSite, CellsAreTypedByColumn) {
     if (shareOfRow.count(row)) ++members[key];
   EXPECT_EQ(members["A1"], 7);
   EXPECT_EQ(members["A2"], 14);
+  EXPECT_EQ(members["A6"], 21);
 
   const auto persons = readCells(site, 2);
   EXPECT_EQ(numberFormatOf(site, persons.at("C2").style), "yyyy/m/d");  // date of birth
@@ -63,6 +64,7 @@ struct FaultCase {
   const char* value;
   const char* expected;
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << "column " << c.column << " holds " << c.value; }
 
 class InputWorkbookFaultTest : public ::testing::TestWithParam<FaultCase> {};
 

@@ -140,6 +140,7 @@ struct FaultCase {
   const char* source;
   const char* expected;  // part of the message
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << "refused with: " << c.expected; }
 
 class TemplateSourceFaultTest : public TemplateBuilderTest, public ::testing::WithParamInterface<FaultCase> {};
 

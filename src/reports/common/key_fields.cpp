@@ -13,4 +13,10 @@ std::string FixedNumber(long long value, int width) {
   return text::zeroPad(value, width);
 }
 
+std::string KeyField(std::string_view key, int start, int width) {
+  std::string s = text::mid(key, start, width);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
 }  // namespace zamru::reports

@@ -11,5 +11,8 @@ std::string FixedText(std::string_view text, int width);
 // A whole number zero-padded to `width` digits; a negative one gives zeros, one wider than
 // the field its largest value ("9999" for width 4), so it still sorts after the others.
 std::string FixedNumber(long long value, int width);
+// A text field read back from a key: `width` UTF-16 units from the 1-based position
+// `start` (to the end when width is negative), its padding blanks removed.
+std::string KeyField(std::string_view key, int start, int width = -1);
 
 }  // namespace zamru::reports

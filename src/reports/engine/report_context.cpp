@@ -15,6 +15,16 @@ using namespace excel;
 namespace {
 const std::string kTitle(text::kConfirmTitle);
 
+// Excel prints at most 1026 manual page breaks a sheet. A longer document goes on over
+// continuation sheets when it is saved, so that every generator writes one long sheet
+// and prints one page block a page in Excel and LibreOffice alike.
+void continueLongSheets(Workbook& book) {
+  std::vector<std::string> names;
+  for (auto* ws : book.loadedSheets())
+    if (ws->rowBreaks().size() > Workbook::kMaxRowBreaks) names.push_back(ws->name());
+  for (const auto& name : names) book.continueOnNewSheets(name);
+}
+
 RangeRef parseRowsText(const std::string& text) {
   RangeRef r;
   if (text.find(':') == std::string::npos || !parseRange(text, r) || r.first.col != 1 || r.last.col != kMaxCol)
@@ -128,6 +138,7 @@ void ExcelContext::finishDocument(const std::vector<std::string>& unusedTemplate
   const auto names = book.sheetNames();
   for (const auto& name : unusedTemplateSheets)
     if (std::find(names.begin(), names.end(), name) != names.end() && book.sheetNames().size() > 1) book.deleteSheet(name);
+  continueLongSheets(book);
   book.save();
   const auto file = file_;
   release();
@@ -148,6 +159,7 @@ void ExcelContext::finishDocument(const std::vector<std::string>& unusedTemplate
 void ExcelContext::recoverFromError() {
   if (workbook_) {
     try {
+      continueLongSheets(*workbook_);
       workbook_->save();
       host_.openDocument(file_);
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "excel/workbook.h"
 #include "reports/engine/libreoffice.h"
 #include "reports/engine/program_folder.h"
 
@@ -81,6 +82,13 @@ void copyTemplate(const std::filesystem::path& templ, const std::filesystem::pat
   std::error_code ec;
   std::filesystem::copy_file(source, temp, std::filesystem::copy_options::overwrite_existing, ec);
   if (ec) throw WorkingCopyBusy("作業用のブックを作れません: " + u8(target));
+  // A file that is not a workbook never replaces the working copy of the last run.
+  try {
+    Workbook check(temp);
+  } catch (const ExcelError& e) {
+    std::filesystem::remove(temp, ec);
+    throw TemplateError("雛形「" + u8(source) + "」はExcelブック(xlsx)として開けません。\n" + e.what());
+  }
   std::filesystem::rename(temp, target, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);

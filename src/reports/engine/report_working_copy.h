@@ -27,7 +27,8 @@ std::filesystem::path programTemplate(std::string_view name);
 // True when a lock file of LibreOffice (.~lock.NAME#) or Excel (~$NAME) lies beside it.
 bool isOpenElsewhere(const std::filesystem::path& file);
 // Copies the template to `target` (temporary file renamed into place). A user's .xls
-// template is converted with LibreOffice when it is installed.
+// template is converted with LibreOffice when it is installed. A template that does not
+// open as a workbook is refused with TemplateError naming it, `target` left as it was.
 void copyTemplate(const std::filesystem::path& templ, const std::filesystem::path& target);
 
 }  // namespace zamru::reports
