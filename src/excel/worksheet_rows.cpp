@@ -316,8 +316,9 @@ void Worksheet::moveRowsTo(int first, Worksheet& into) {
 
   if (auto* d = drawing()) {
     const auto anchors = d->anchorsInRows(first, kMaxRow);
-    if (!anchors.empty()) into.ensureDrawing().pasteAnchors(anchors, 1);
-    d->deleteRows(first, kMaxRow);
+    // The shapes move up with their rows to the top of the new sheet.
+    if (!anchors.empty()) into.ensureDrawing().pasteAnchors(anchors, 1, -std::llround(rowTop(first) * 12700));
+    d->deleteRows(first, kMaxRow, [](int) { return 0LL; });  // every shape below `first` is gone
   }
 }
 
