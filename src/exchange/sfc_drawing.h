@@ -2,6 +2,7 @@
 // An SFC drawing read line by line: each line's bytes as stored (copied unchanged into
 // the converted drawing) and its text, with the frame the conversion needs - the
 // layer names, the scale and the instance numbers already in use.
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -30,8 +31,16 @@ struct SfcDrawing {
   std::string layerName(int k) const;
 };
 
-// Lines end in CR LF, CR or LF. Throws SfcError naming the file when it cannot be read
-// or declares more than 50 layers.
+// The largest drawing read. The largest real SFC drawings (a whole cadastral district on
+// one sheet) hold some tens of megabytes; the conversion keeps the drawing about four
+// times over in memory (its lines, their text and the new drawing), so 256 MB stays
+// within the memory of an office computer while leaving ten times the room real drawings
+// need.
+inline constexpr std::uint64_t kDrawingReadLimit = 256ull << 20;
+
+// Lines end in CR LF, CR or LF. Throws SfcError naming the file when it cannot be read, is
+// no regular file, is larger than kDrawingReadLimit, declares more than 50 layers or an
+// instance number of more than 15 digits (naming the line).
 SfcDrawing ReadSfcDrawing(const std::filesystem::path& file);
 
 // The layer name of a layer_feature line: after the first backslash and the quote
