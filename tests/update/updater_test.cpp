@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -394,6 +395,26 @@ class UpdaterTest : public QObject {
     }
     QCOMPARE(entries(folder), kInstalled);
     QVERIFY(QFileInfo(folder + "/" + blocked).isDir());
+  }
+
+  // The list as sha256sum itself writes it, in text and in binary mode, and the example
+  // server folder whose list must name its own Ver.TXT rightly.
+  void publishedHashesReadWhatSha256sumWrites() {
+    const QString dir = QString::fromStdString(zamru::test::scratchDir("kovur-sha256sum").string());
+    writeBytes(dir + "/Zamru", program("p"));
+    writeBytes(dir + "/Ver.TXT", "2.2\r\n");
+    for (const QStringList& args : {QStringList{"Zamru", "Ver.TXT"}, QStringList{"-b", "Zamru", "Ver.TXT"}}) {
+      QProcess sha256sum;
+      sha256sum.setWorkingDirectory(dir);
+      sha256sum.start(QStringLiteral("sha256sum"), args);
+      QVERIFY(sha256sum.waitForFinished());
+      const auto hashes = parsePublishedHashes(sha256sum.readAllStandardOutput());
+      QCOMPARE(hashes.keys(), (QList<QString>{"Ver.TXT", "Zamru"}));
+      QCOMPARE(hashes["Zamru"], QCryptographicHash::hash(program("p"), QCryptographicHash::Sha256));
+    }
+    const QString example = QString::fromStdString((zamru::test::sourceDir() / "examples/update-server").string());
+    QCOMPARE(parsePublishedHashes(readBytes(example + "/SHA256SUMS")).value("Ver.TXT"),
+             QCryptographicHash::hash(readBytes(example + "/Ver.TXT"), QCryptographicHash::Sha256));
   }
 
   void runningZamruIsAskedToClose() {
