@@ -12,6 +12,8 @@
 #include "reports/ministry/survey_lists.h"
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/prefecture/prefecture_batch.h"
+#include "reports/owners/address_labels.h"
+#include "reports/owners/inheritance_chart.h"
 #include "reports/register/common_batch.h"
 #include "reports/witness/confirmation_letters.h"
 #include "reports/witness/consent_lists.h"
@@ -123,6 +125,16 @@ bool prefectureBatch(ExcelContext& excel, const Site& site, const SettingsItems&
   return PrefectureDocuments(excel, site, items, choices);
 }
 
+bool addressLabels(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                   const std::vector<std::string>&, const DocumentChoices& window) {
+  return WriteAddressLabels(excel, site, items, window);
+}
+
+bool inheritanceChart(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
+                      const std::vector<std::string>&, const DocumentChoices& window) {
+  return WriteInheritanceChart(excel, site, items, window);
+}
+
 }  // namespace
 
 const std::vector<DocumentEntry>& DocumentRegistry() {
@@ -172,6 +184,10 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {kCadastralIds[10], "地目別筆数面積変動表等調書", "地籍", "Chktsk(10)", "cadastral", cadastralBatch},
       {kCadastralIds[11], "異動項目別筆数調書", "地籍", "Chktsk(11)", "cadastral", cadastralBatch},
       {kCadastralIds[12], "法14条調査", "地籍", "Chktsk(12)", "cadastral", cadastralBatch},
+      // The owner dialogs' documents: their buttons open PSNDialog and SZKDialog, whose
+      // grid selection arrives as DocumentChoices::persons.
+      {"labels", "宛名", "その他", "Command4", "labels", addressLabels},
+      {"inheritance-chart", "相続関係説明図", "その他", "Command8", "inheritance-chart", inheritanceChart},
   };
   return registry;
 }
