@@ -17,13 +17,19 @@ namespace {
 namespace fs = std::filesystem;
 
 // tmpfs where there is one: every converted drawing is flushed to disk, which a real disk
-// would make the slowest part of a run.
-fs::path scratchFolder() {
-  const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-  const fs::path folder = base / ("zamru-fuzz-sfc-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
-}
+// would make the slowest part of a run. Removed when the fuzzer ends.
+struct ScratchFolder {
+  fs::path path;
+  ScratchFolder() {
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    path = base / ("zamru-fuzz-sfc-" + std::to_string(::getpid()));
+    fs::create_directories(path);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
 
 const zamru::Site& site() {
   using zamru::test::ParcelFixture;
@@ -50,7 +56,8 @@ zamru::exchange::SfcOptions options() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  static const fs::path drawing = scratchFolder() / "fuzz.SFC";
+  static const ScratchFolder folder;
+  static const fs::path drawing = folder.path / "fuzz.SFC";
   {
     std::ofstream out(drawing, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
