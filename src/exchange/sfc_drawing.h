@@ -31,12 +31,12 @@ struct SfcDrawing {
   std::string layerName(int k) const;
 };
 
-// The largest drawing read. The largest real SFC drawings (a whole cadastral district on
-// one sheet) hold some tens of megabytes; the conversion keeps the drawing about four
-// times over in memory (its lines, their text and the new drawing), so 256 MB stays
-// within the memory of an office computer while leaving ten times the room real drawings
-// need.
-inline constexpr std::uint64_t kDrawingReadLimit = 256ull << 20;
+// The largest drawing read. Real SFC drawings, even a whole district on one sheet, hold
+// some tens of megabytes. The conversion keeps a drawing about eight times over in memory
+// (each line's bytes and text, and the new drawing; a 100 MB drawing peaks at 850 MB), so
+// 128 MB leaves room for the largest real drawings while a drawing at the limit stays
+// within about 1.1 GB, which an office computer has to spare.
+inline constexpr std::uint64_t kDrawingReadLimit = 128ull << 20;
 
 // Lines end in CR LF, CR or LF. Throws SfcError naming the file when it cannot be read, is
 // no regular file, is larger than kDrawingReadLimit, declares more than 50 layers or an
