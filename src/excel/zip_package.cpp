@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
-#include <system_error>
+#include <optional>
 
 #include "excel/workbook_view.h"
 #include "excel/zip_writer.h"
+#include "text/file_replacement.h"
 
 namespace zamru::excel {
 
@@ -95,12 +96,14 @@ std::vector<std::string> ZipPackage::parts() const {
 }
 
 void ZipPackage::save(const std::filesystem::path& target, int deflateLevel) const {
-  auto temp = target;
-  temp += ".zamru-tmp";
-  std::error_code ec;
-  std::filesystem::remove(temp, ec);
+  std::optional<text::FileReplacement> file;
   try {
-    ZipWriter out(temp, deflateLevel);
+    file.emplace(target);
+  } catch (const text::FileError& e) {
+    throw ExcelError(e.what());
+  }
+  try {
+    ZipWriter out(file->fd(), target, deflateLevel);
     for (const auto& part : parts()) {
       if (auto it = replaced_.find(part); it != replaced_.end()) {
         out.addDeflated(part, [&](PartWriter& w) { w.text = it->second; });
@@ -136,13 +139,12 @@ void ZipPackage::save(const std::filesystem::path& target, int deflateLevel) con
     }
     out.finish();
   } catch (const ExcelError& e) {
-    std::filesystem::remove(temp, ec);
     throw ExcelError("ファイルを書き込めません: " + u8(target) + " (" + e.what() + ")");
   }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw ExcelError("ファイルを置き換えられません(開かれていませんか): " + u8(target));
+  try {
+    file->commit();
+  } catch (const text::FileError& e) {
+    throw ExcelError(e.what());
   }
 }
 
