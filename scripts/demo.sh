@@ -39,3 +39,7 @@ build/Zamru/zamru-cli make "$site" confirmation-letters --set 3=1 \
 build/Zamru/zamru-cli make "$site" rights-holder-list rights-holder-survey --set 95=1 --out build/demo
 # The prefecture edition (tab 県): all four documents in one workbook of their own.
 build/Zamru/zamru-cli make "$site" prefecture-list transcript prefecture-land-record prefecture-confirmation --out build/demo/県 --set 55=1 --set 89=1 --set 90=1
+# The その他 tab's owner correspondence: labels for the owners witnessed on one day (every
+# co-owner, organisations "御中"), and the inheritance chart on the sample chart template.
+build/Zamru/zamru-cli labels "$site" --out build/demo/labels --witness-date 2024/10/15 --with-co-owners --set 14=1
+build/Zamru/zamru-cli chart "$site" --template build/examples/templates/相続関係説明図.xlsx --out build/demo

@@ -12,6 +12,7 @@
 #include "reports/engine/report_context.h"
 #include "reports/document_registry.h"
 #include "reports/engine/pdf_copy.h"
+#include "reports/owners/owner_selection.h"
 
 extern char** environ;
 
@@ -63,8 +64,22 @@ int usage(const std::string& why) {
   std::cerr << "zamru-cli make: " << why
             << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
                "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--cmb1 N] [--cmb2 N] [--boundary] "
-               "[--input-order] [--real-estate-numbers] [--pdf] [--template FILE] [--open]\n       zamru-cli make --list\n";
+               "[--input-order] [--real-estate-numbers] [--persons CODE,...] [--with-co-owners] [--template FILE] "
+               "[--pdf] [--open]\n       zamru-cli make --list\n";
   return kUsage;
+}
+
+std::vector<std::string> commaList(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const auto comma = text.find(',', start);
+    const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!part.empty()) parts.push_back(part);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return parts;
 }
 
 int runMake(const std::vector<std::string>& args) {
@@ -78,10 +93,15 @@ int runMake(const std::vector<std::string>& args) {
   // The 地籍 tab's Check3 "境界", Check4 "入力順" and ChkFDU "不動産番号"; unset, they start
   // from items 151, 132 and 125 as the window's boxes do.
   std::optional<bool> boundary, inputOrder, realEstate;
-  std::optional<std::string> letterTemplate;
+  std::optional<std::string> templateFile;
+  std::optional<std::string> persons;
+  bool withCoOwners = false;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--open") open = true;
     else if (args[i] == "--pdf") pdf = true;
+    else if (args[i] == "--persons" && i + 1 < args.size()) persons = args[++i];
+    else if (args[i] == "--with-co-owners") withCoOwners = true;
+    else if (args[i] == "--template" && i + 1 < args.size()) templateFile = args[++i];
     else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
     else if (args[i] == "--witness-date" && i + 1 < args.size()) window.witnessDate = args[++i];
     else if (args[i] == "--municipality" && i + 1 < args.size()) municipality = args[++i];
@@ -96,7 +116,6 @@ int runMake(const std::vector<std::string>& args) {
     else if (args[i] == "--boundary") boundary = true;
     else if (args[i] == "--input-order") inputOrder = true;
     else if (args[i] == "--real-estate-numbers") realEstate = true;
-    else if (args[i] == "--template" && i + 1 < args.size()) letterTemplate = args[++i];
     else if (args[i] == "--list") return usage("--list takes no other arguments");
     else rest.push_back(args[i]);
   }
@@ -111,16 +130,20 @@ int runMake(const std::vector<std::string>& args) {
     chosen.push_back(entry);
   }
 
-  // The letters' own template for this run, in the item their "雛形選択" button sets.
+  // The user's template for this run, in the item its "雛形選択" button sets: the letters'
+  // items 87 and 88, the chart's item 86.
   int templateItem = 0;
-  if (letterTemplate) {
+  if (templateFile) {
     for (const auto* entry : chosen) {
-      const int item = entry->id == "request-letters" ? 87 : entry->id == "confirmation-letters" ? 88 : 0;
+      const int item = entry->id == "request-letters"        ? 87
+                       : entry->id == "confirmation-letters" ? 88
+                       : entry->id == "inheritance-chart"    ? 86
+                                                             : 0;
       if (item == 0) continue;
-      if (templateItem != 0) return usage("--template names one letter's template (use --set 87=FILE --set 88=FILE for both)");
+      if (templateItem != 0) return usage("--template names one document's template (use --set 86/87/88=FILE for more)");
       templateItem = item;
     }
-    if (templateItem == 0) return usage("--template is for request-letters or confirmation-letters");
+    if (templateItem == 0) return usage("--template is for request-letters, confirmation-letters or the chart");
   }
 
   MakeHost host(open);
@@ -137,29 +160,60 @@ int runMake(const std::vector<std::string>& args) {
     }
   }
   if (pdf) settings.setNumber(reports::kPdfBesideItem, 1);
-  if (templateItem != 0) settings.setText(templateItem, fs::absolute(*letterTemplate).string());
+  if (templateItem != 0) settings.setText(templateItem, fs::absolute(*templateFile).string());
   // The window's Text2 starts from item 101, where it was kept at the last shutdown.
   window.municipality = municipality ? *municipality : settings.text(101);
   window.check3 = boundary.value_or(settings.integer(151) == 1);
   window.check4 = inputOrder.value_or(settings.integer(132) == 1);
   window.chkFDU = realEstate.value_or(settings.integer(125) == 1);
+  // The owner dialogs open with Check1 and Check2 from items 14 and 15.
+  window.labelCheck1 = settings.integer(14) == 1;
+  window.labelCheck2 = withCoOwners || settings.integer(15) == 1;
+  if (persons) {
+    std::vector<std::string> unknown;
+    window.persons = reports::PersonsByCode(site, commaList(*persons), unknown);
+    for (const auto& code : unknown) std::cerr << "個人CD「" << code << "」の所有者は PERSON シートにいません\n";
+    if (!unknown.empty()) return kRefused;
+  }
   reports::ExcelContext context(host, folder);
   return reports::MakeDocuments(context, site, settings, chosen, window) ? kOk : kRefused;
+}
+
+// The owner dialogs' jobs under their own names: the same as make with their document.
+int runOne(const char* id, std::vector<std::string> args) {
+  if (args.empty() || args[0].rfind("--", 0) == 0) return usage("SITE missing");
+  args.insert(args.begin() + 1, id);
+  return runMake(args);
 }
 
 const bool registered = registerCommand(
     {"make",
      "make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--witness-date DATE] "
-     "[--municipality NAME] [--cmb1 N] [--cmb2 N] [--boundary] [--input-order] [--real-estate-numbers] [--pdf] "
-     "[--template FILE] [--open] | make --list",
+     "[--municipality NAME] [--cmb1 N] [--cmb2 N] [--boundary] [--input-order] [--real-estate-numbers] "
+     "[--persons CODE,...] [--with-co-owners] [--template FILE] [--pdf] [--open] | make --list",
      "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
-     "each workbook's path; --witness-date is the witness date chosen on the その他 tab, --municipality the target "
-     "municipality (Text2, item 101 when not given); --cmb1 and --cmb2 the list indexes of the 国交省 tab's combo boxes "
-     "(Cmb1: 0 一覧, 1 総括, 2 農地 for the land record; Cmb2: 0 ダム, 1 調査書, 2 総括); --boundary, --input-order and "
-     "--real-estate-numbers tick the 地籍 tab's 境界, 入力順 and 不動産番号 (items 151, 132, 125 when not given); --pdf "
-     "also writes NAME.pdf beside each workbook (LibreOffice); --template the user's letter template of request-letters "
-     "or confirmation-letters (items 87/88 when not given); --list prints the documents",
+     "each workbook's path; --witness-date is the witness date chosen on the その他 tab (for labels the date of "
+     "PSNDialog), --municipality the target municipality (Text2, item 101 when not given); --cmb1 and --cmb2 the "
+     "list indexes of the 国交省 tab's combo boxes (Cmb1: 0 一覧, 1 総括, 2 農地 for the land record; Cmb2: 0 ダム, "
+     "1 調査書, 2 総括); --boundary, --input-order and --real-estate-numbers tick the 地籍 tab's 境界, 入力順 and "
+     "不動産番号 (items 151, 132, 125 when not given); --persons the person codes selected in the grid of the label "
+     "or chart dialog, --with-co-owners its Check2; --template the user's template of request-letters, "
+     "confirmation-letters or the chart (items 87, 88, 86 when not given); --pdf also writes NAME.pdf beside each "
+     "workbook (LibreOffice); --list prints the documents",
      runMake});
+const bool labelsRegistered = registerCommand(
+    {"labels",
+     "labels SITE [--persons CODE,...] [--witness-date DATE] [--with-co-owners] [--set 131=1] [--set 14=1] "
+     "[--out DIR] ...",
+     "address labels (宛名): the persons given, or the owners witnessed on DATE (first co-owner of a group, every "
+     "one with --with-co-owners), or every person; item 131 = 1 takes the 14-label sheet, item 14 = 1 addresses "
+     "organisations 御中; make's options apply",
+     [](const std::vector<std::string>& args) { return runOne("labels", args); }});
+const bool chartRegistered = registerCommand(
+    {"chart", "chart SITE --template FILE [--persons CODE,...] [--out DIR] ...",
+     "inheritance relationship chart (相続関係説明図) on the user's template FILE (item 86 when not given), for the "
+     "persons given or every person with an inheritance key; make's options apply",
+     [](const std::vector<std::string>& args) { return runOne("inheritance-chart", args); }});
 
 }  // namespace
 }  // namespace zamru::cli

@@ -1,6 +1,9 @@
 #include "excel/drawing.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "excel/cell_ref.h"
 
 #include "excel/shared_strings.h"
 #include "excel/workbook_view.h"
@@ -31,6 +34,14 @@ std::vector<pugi::xml_node> descendants(const pugi::xml_node& node, std::string_
 pugi::xml_node firstFrom(const pugi::xml_node& unit) {
   const auto f = descendants(unit, "from");
   return f.empty() ? pugi::xml_node() : f.front();
+}
+
+// The shape's own position (a:off, and a group's a:chOff with it) moved down by `delta`.
+void shiftOffsets(const pugi::xml_node& unit, long long delta) {
+  if (delta == 0) return;
+  for (const char* which : {"off", "chOff"})
+    for (auto o : descendants(unit, which))
+      if (auto y = o.attribute("y")) y.set_value(std::to_string(y.as_llong() + delta).c_str());
 }
 
 void addToRows(const pugi::xml_node& unit, int delta) {
@@ -81,20 +92,21 @@ std::vector<std::string> Drawing::anchorsInRows(int first, int last) const {
   return out;
 }
 
-void Drawing::pasteAnchors(const std::vector<std::string>& anchors, int row) {
+void Drawing::pasteAnchors(const std::vector<std::string>& anchors, int row, long long shiftEmu) {
   auto root = doc_.document_element();
   for (const auto& xml : anchors) {
     pugi::xml_document frag;
     frag.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     auto unit = root.append_copy(frag.document_element());
     addToRows(unit, row - 1);
+    shiftOffsets(unit, shiftEmu);
     // Shape ids must stay unique within the drawing.
     for (auto n : descendants(unit, "cNvPr")) n.attribute("id").set_value(nextShapeId());
   }
   changed_ = true;
 }
 
-void Drawing::deleteRows(int first, int last) {
+void Drawing::deleteRows(int first, int last, const std::function<long long(int)>& rowTopEmu) {
   const int f0 = first - 1, l0 = last - 1, n = last - first + 1;
   auto root = doc_.document_element();
   std::vector<pugi::xml_node> gone;
@@ -112,6 +124,11 @@ void Drawing::deleteRows(int first, int last) {
       gone.push_back(unit);
       continue;
     }
+    // The shape moves as its top marker does: up by the deleted height, or to the top of
+    // the deleted rows when it started inside them.
+    const long long fromOff = child(from, "rowOff").text().as_llong();
+    if (fromRow > l0) shiftOffsets(unit, rowTopEmu(f0) - rowTopEmu(l0 + 1));
+    else if (fromRow >= f0) shiftOffsets(unit, rowTopEmu(f0) - (rowTopEmu(fromRow) + fromOff));
     auto move = [&](const pugi::xml_node& marker) {
       auto r = child(marker, "row");
       const int v = r.text().as_int();
@@ -177,6 +194,31 @@ void Drawing::addTextBox(const TextBoxSpec& box, const Marker& from, const Marke
     throw ExcelError("テキストボックスを作成できません");
   root.append_copy(frag.document_element());
   changed_ = true;
+}
+
+std::vector<std::string> Drawing::textBoxPlaces() const {
+  std::vector<std::string> out;
+  auto points = [](long long emu) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", emu / 12700.0);
+    return std::string(buf);
+  };
+  for (auto body : descendants(doc_.document_element(), "txBody")) {
+    pugi::xml_node unit = body;
+    while (unit.parent() && unit.parent() != doc_.document_element()) unit = unit.parent();
+    std::string place;
+    if (const auto from = firstFrom(unit)) {
+      place = cellName(child(from, "row").text().as_int() + 1, child(from, "col").text().as_int() + 1) + "+" +
+              points(child(from, "colOff").text().as_llong()) + "+" + points(child(from, "rowOff").text().as_llong());
+    }
+    const auto ext = descendants(body.parent(), "ext");
+    if (!ext.empty()) place += " " + points(ext.front().attribute("cx").as_llong()) + "x" + points(ext.front().attribute("cy").as_llong());
+    const auto bodyPr = child(body, "bodyPr");
+    const std::string_view vert = bodyPr.attribute("vert").value();
+    place += vert == "eaVert" || vert == "vert" || vert == "wordArtVertRtl" ? " 縦" : " 横";
+    out.push_back(place);
+  }
+  return out;
 }
 
 std::vector<std::string> Drawing::texts() const {

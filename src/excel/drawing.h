@@ -3,6 +3,7 @@
 // rows they sit on, are cloned with a pasted block, and text boxes are added here.
 #include <pugixml.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,15 @@ class Drawing {
   // Anchors whose top row lies in rows first..last (1-based), as XML with rows made
   // relative to `first`.
   std::vector<std::string> anchorsInRows(int first, int last) const;
-  // Places copies of such anchors with their top at `row`, with fresh shape ids.
-  void pasteAnchors(const std::vector<std::string>& anchors, int row);
-  // Rows first..last are gone: anchors inside them go, anchors below move up.
-  void deleteRows(int first, int last);
+  // Places copies of such anchors with their top at `row`, with fresh shape ids; the
+  // shapes' own offsets move down by `shiftEmu` (the distance between the block's first
+  // row and `row`), so that readers that place a shape by its offset agree with those
+  // that place it by its anchor.
+  void pasteAnchors(const std::vector<std::string>& anchors, int row, long long shiftEmu);
+  // Rows first..last are gone: anchors inside them go, anchors below move up, in their
+  // markers and in their shapes' offsets. `rowTopEmu` gives the top of a row (0-based)
+  // as the sheet was before the deletion.
+  void deleteRows(int first, int last, const std::function<long long(int)>& rowTopEmu);
   struct Marker {
     int col = 0, row = 0;
     long long colOff = 0, rowOff = 0;
@@ -35,6 +41,9 @@ class Drawing {
   // shape placed in Excel.
   void addTextBox(const TextBoxSpec& box, const Marker& from, const Marker& to);
   std::vector<std::string> texts() const;
+  // Where each text box lies, for dumps: its anchor cell with the offset from the cell's
+  // corner and its size in points, and the writing direction ("C3+7.5+5.0 50x200 縦").
+  std::vector<std::string> textBoxPlaces() const;
 
  private:
   unsigned nextShapeId();

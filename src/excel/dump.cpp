@@ -19,7 +19,10 @@ void dumpSheet(Worksheet& sheet, std::ostream& out) {
     for (size_t i = 0; i < breaks.size(); ++i) out << (i ? "," : "") << breaks[i];
     out << '\n';
   }
-  for (const auto& t : sheet.textBoxTexts()) out << prefix << "!textbox\t" << text::escapeForDump(t) << '\n';
+  const auto texts = sheet.textBoxTexts();
+  const auto places = sheet.textBoxPlaces();
+  for (size_t i = 0; i < texts.size(); ++i)
+    out << prefix << "!textbox\t" << (i < places.size() ? places[i] : "") << '\t' << text::escapeForDump(texts[i]) << '\n';
 }
 
 void dumpWorkbook(const std::filesystem::path& file, const std::string& sheet, std::ostream& out) {

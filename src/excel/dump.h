@@ -1,7 +1,8 @@
 #pragma once
 // The text form of a workbook used by golden files and `zamru-cli dump`: one line per
 // non-empty cell ("SHEET!A1<TAB>value"), then merged ranges, manual row breaks and text
-// boxes of each sheet.
+// boxes of each sheet ("SHEET!textbox<TAB>C3+7.5+5.0 50x200 縦<TAB>text": anchor cell,
+// offset and size in points, writing direction).
 #include <filesystem>
 #include <ostream>
 #include <string>

@@ -58,7 +58,16 @@ struct XRow {
 class SheetData {
  public:
   explicit SheetData(TextPool& pool);
-  void parse(const pugi::xml_node& sheetData);
+  // The <row> children of `parent` (a piece of <sheetData>), after the rows read so far.
+  // Throws ExcelError on a row or column number outside the sheet.
+  void appendRows(const pugi::xml_node& parent);
+  // Puts rows (and cells) that came out of order into order, the last of equal numbers
+  // winning, as Excel reads them; cheap when they came in order.
+  void finishRows();
+  // Whether every row so far came after the one before it.
+  bool rowsInOrder() const { return rowsInOrder_; }
+  // Cells that hold a value, counted as rows are appended.
+  size_t valueCount() const { return values_; }
   // Writes the <row> elements; `prefix` is the namespace prefix the sheet uses ("" or "x:").
   void write(PartWriter& out, const std::string& prefix) const;
 
@@ -86,6 +95,8 @@ class SheetData {
  private:
   TextPool& pool_;
   std::vector<CellExtra> extras_;
+  bool rowsInOrder_ = true;
+  size_t values_ = 0;
   mutable size_t hint_ = 0;  // where lowerRow last found a row
 };
 

@@ -195,7 +195,7 @@ Worksheet& Workbook::insertCopy(const std::string& sourceName, int pos, const st
     if (auto a = view.attribute("tabSelected")) a.set_value("0");
   // Without its rows the copy has no place for the source's shapes either.
   if (!withRows)
-    if (auto* d = copy.drawing()) d->deleteRows(1, kMaxRow);
+    if (auto* d = copy.drawing()) d->deleteRows(1, kMaxRow, [](int) { return 0LL; });  // every shape goes
   copy.touch();
   return copy;
 }

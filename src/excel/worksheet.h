@@ -21,9 +21,12 @@ namespace zamru::excel {
 
 class Workbook;
 class Drawing;
+class PartStream;
 class Worksheet;
 
-// A text box drawn over the sheet, positioned in points from the sheet's top left.
+// A text box drawn over the sheet, positioned in points from the sheet's left edge and
+// from the top of row `topRow`: a box placed on a page block counts from the page's first
+// row, so that it stays on its page whatever the heights of the rows above.
 struct TextBoxSpec {
   double left = 0, top = 0, width = 0, height = 0;
   std::string text;  // "\n" starts a new line
@@ -32,6 +35,7 @@ struct TextBoxSpec {
   double size = 11;  // points
   bool autoSize = false;
   std::string outlineRgb;  // "000000"; empty = no outline
+  int topRow = 1;
 };
 
 // A block of rows copied from a sheet, ready to be pasted (the engine's clipboard).
@@ -46,7 +50,7 @@ struct RowBlock {
 
 class Worksheet {
  public:
-  Worksheet(Workbook& book, std::string part, std::string name, const std::string& xml);
+  Worksheet(Workbook& book, std::string part, std::string name, std::unique_ptr<PartStream> xml);
   ~Worksheet();
 
   const std::string& name() const { return name_; }
@@ -83,6 +87,7 @@ class Worksheet {
   std::vector<RangeRef> merges() const;  // top to bottom, left to right
   std::vector<int> rowBreaks() const;  // last rows of pages, ascending
   std::vector<std::string> textBoxTexts();
+  std::vector<std::string> textBoxPlaces();  // Drawing::textBoxPlaces
 
   // --- for the workbook ---
   bool changed() const { return changed_; }
@@ -122,7 +127,13 @@ class Worksheet {
     int col = 0, row = 0;
     long long colOff = 0, rowOff = 0;
   };
-  Marker markerAt(double xPoints, double yPoints) const;
+  // The walk down the rows may start at row `fromRow` whose top is `fromTop` (a point
+  // at or below it): a box on the last page of a long sheet then reads only its own rows.
+  Marker markerAt(double xPoints, double yPoints, int fromRow = 1, double fromTop = 0) const;
+  // The distance of row `row`'s top from the sheet's top, in points.
+  double rowTop(int row) const;
+  double rowHeight(const XRow& row) const;
+  double defaultRowHeight() const;
   // Merged ranges whose first row lies in lo..hi, as positions in merges_.
   std::pair<size_t, size_t> mergesStartingIn(int lo, int hi) const;
   void sortMerges();

@@ -62,13 +62,12 @@ Drawing& Worksheet::ensureDrawing() {
   return *drawing_;
 }
 
-Worksheet::Marker Worksheet::markerAt(double x, double y) const {
+Worksheet::Marker Worksheet::markerAt(double x, double y, int fromRow, double fromTop) const {
   Marker m;
   // Columns: widths are in characters of the default font's digit width (7 px).
   const auto format = child(root(), "sheetFormatPr");
   const double defaultWidthPt =
       format.attribute("defaultColWidth") ? std::round(format.attribute("defaultColWidth").as_double() * 7) * 0.75 : 48.0;
-  const double defaultHeightPt = format.attribute("defaultRowHeight").as_double(13.5);
   const auto cols = children(child(root(), "cols"), "col");
   auto widthOf = [&](int col) {
     for (const auto& c : cols)
@@ -82,14 +81,9 @@ Worksheet::Marker Worksheet::markerAt(double x, double y) const {
   m.col = col - 1;
   m.colOff = std::llround((x - left) * 12700);
 
-  auto heightOf = [&](const XRow& r) {
-    const auto& attrs = data_.pooled(r.attrs);
-    if (attrs.find("hidden=\"1\"") != std::string::npos || attrs.find("hidden=\"true\"") != std::string::npos) return 0.0;
-    const auto at = attrs.find(" ht=\"");
-    return at == std::string::npos ? defaultHeightPt : std::atof(attrs.c_str() + at + 5);
-  };
-  double top = 0;
-  int row = 1;
+  const double defaultHeightPt = defaultRowHeight();
+  double top = fromTop;
+  int row = fromRow;
   auto inDefaultRows = [&](int count) {
     if (y < top + count * defaultHeightPt) {
       const int k = static_cast<int>((y - top) / defaultHeightPt);
@@ -101,9 +95,10 @@ Worksheet::Marker Worksheet::markerAt(double x, double y) const {
     row += count;
     return false;
   };
-  for (const auto& r : data_.rows) {
+  for (size_t i = data_.lowerRow(fromRow); i < data_.rows.size(); ++i) {
+    const XRow& r = data_.rows[i];
     if (inDefaultRows(r.r - row)) return m;
-    const double h = heightOf(r);
+    const double h = rowHeight(r);
     if (y < top + h) {
       m.row = r.r - 1;
       m.rowOff = std::llround((y - top) * 12700);
@@ -116,17 +111,49 @@ Worksheet::Marker Worksheet::markerAt(double x, double y) const {
   return m;
 }
 
+double Worksheet::defaultRowHeight() const {
+  return child(root(), "sheetFormatPr").attribute("defaultRowHeight").as_double(13.5);
+}
+
+double Worksheet::rowHeight(const XRow& r) const {
+  const auto& attrs = data_.pooled(r.attrs);
+  if (attrs.find("hidden=\"1\"") != std::string::npos || attrs.find("hidden=\"true\"") != std::string::npos) return 0.0;
+  const auto at = attrs.find(" ht=\"");
+  return at == std::string::npos ? defaultRowHeight() : std::atof(attrs.c_str() + at + 5);
+}
+
+double Worksheet::rowTop(int row) const {
+  const double defaultHeight = defaultRowHeight();
+  double top = 0;
+  int counted = 1;  // rows above `counted` are summed
+  for (size_t i = 0; i < data_.rows.size() && data_.rows[i].r < row; ++i) {
+    top += (data_.rows[i].r - counted) * defaultHeight + rowHeight(data_.rows[i]);
+    counted = data_.rows[i].r + 1;
+  }
+  return top + (row - counted) * defaultHeight;
+}
+
 void Worksheet::addTextBox(const TextBoxSpec& box) {
   if (box.width <= 0 || box.height <= 0) throw ExcelError("シート「" + name_ + "」: テキストボックスの大きさが不正です");
-  const auto from = markerAt(box.left, box.top);
-  const auto to = markerAt(box.left + box.width, box.top + box.height);
-  ensureDrawing().addTextBox(box, {from.col, from.row, from.colOff, from.rowOff}, {to.col, to.row, to.colOff, to.rowOff});
+  if (box.topRow < 1 || box.topRow > kMaxRow) throw ExcelError("シート「" + name_ + "」: テキストボックスの行が不正です");
+  TextBoxSpec placed = box;
+  const double pageTop = rowTop(box.topRow);
+  placed.top = pageTop + box.top;
+  placed.topRow = 1;
+  const auto from = markerAt(placed.left, placed.top, box.topRow, pageTop);
+  const auto to = markerAt(placed.left + placed.width, placed.top + placed.height, box.topRow, pageTop);
+  ensureDrawing().addTextBox(placed, {from.col, from.row, from.colOff, from.rowOff}, {to.col, to.row, to.colOff, to.rowOff});
   touch();
 }
 
 std::vector<std::string> Worksheet::textBoxTexts() {
   auto* d = drawing();
   return d ? d->texts() : std::vector<std::string>{};
+}
+
+std::vector<std::string> Worksheet::textBoxPlaces() {
+  auto* d = drawing();
+  return d ? d->textBoxPlaces() : std::vector<std::string>{};
 }
 
 }  // namespace zamru::excel

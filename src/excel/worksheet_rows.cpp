@@ -1,5 +1,6 @@
 // Row operations: copy and paste a block, delete rows, clear, merge, footer.
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "excel/drawing.h"
@@ -173,7 +174,8 @@ void Worksheet::pasteRows(const RowBlock& b, int row) {
   breaks_.insert(at, added.begin(), added.end());
 
   if (!b.anchors.empty()) {
-    ensureDrawing().pasteAnchors(b.anchors, row);
+    const long long shift = std::llround((rowTop(row) - rowTop(b.first)) * 12700);
+    ensureDrawing().pasteAnchors(b.anchors, row, shift);
   }
 }
 
@@ -189,6 +191,17 @@ void Worksheet::deleteRows(int first, int last) {
   touch();
   book_.dropCalcChain();
   const int n = last - first + 1;
+
+  // The tops of the deleted rows and of the row below them, for the shapes' offsets.
+  std::vector<double> bandTops;
+  if (drawing()) {
+    double top = rowTop(first);
+    for (int r = first; r <= last + 1; ++r) {
+      bandTops.push_back(top);
+      const size_t i = data_.lowerRow(r);
+      top += i < data_.rows.size() && data_.rows[i].r == r ? rowHeight(data_.rows[i]) : defaultRowHeight();
+    }
+  }
 
   auto& rows = data_.rows;
   const auto lo = static_cast<long>(data_.lowerRow(first));
@@ -212,7 +225,11 @@ void Worksheet::deleteRows(int first, int last) {
   for (auto& b : breaks_)
     if (b.id > last) b.id -= n;
 
-  if (auto* d = drawing()) d->deleteRows(first, last);
+  if (auto* d = drawing()) {
+    d->deleteRows(first, last, [&](int row0) -> long long {
+      return std::llround(bandTops[static_cast<size_t>(std::clamp(row0 + 1, first, last + 1) - first)] * 12700);
+    });
+  }
 
   auto shiftSqref = [&](pugi::xml_node parent, const char* element, const char* attr) {
     for (auto node : children(parent, element)) {
@@ -295,8 +312,9 @@ void Worksheet::moveRowsTo(int first, Worksheet& into) {
 
   if (auto* d = drawing()) {
     const auto anchors = d->anchorsInRows(first, kMaxRow);
-    if (!anchors.empty()) into.ensureDrawing().pasteAnchors(anchors, 1);
-    d->deleteRows(first, kMaxRow);
+    // The shapes move up with their rows to the top of the new sheet.
+    if (!anchors.empty()) into.ensureDrawing().pasteAnchors(anchors, 1, -std::llround(rowTop(first) * 12700));
+    d->deleteRows(first, kMaxRow, [](int) { return 0LL; });  // every shape below `first` is gone
   }
 }
 

@@ -2,7 +2,9 @@
 // The window state the documents read, as plain values built by the front end: the main
 // window from its controls, zamru-cli from its options. Generators never read widgets.
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zamru::reports {
 
@@ -22,6 +24,15 @@ struct DocumentChoices {
   bool check3 = false, check4 = false, chkFDU = false;
   // Text2, the target municipality.
   std::string municipality;
+  // The owner dialogs: the persons selected in the grid of PSNDialog (SS1) or SZKDialog
+  // (SS10), as PersonIndex in grid order; for the labels `witnessDate` is PSNDialog's Cmb1.
+  // Without a selection (the command line gives none) the labels go to the owners
+  // witnessed on `witnessDate` as "実行" selects them, or to every person when no date is
+  // given, and the chart is drawn for every person of its grid.
+  std::optional<std::vector<int>> persons;
+  // PSNDialog Check1 (organisations are addressed "御中") and Check2 ("実行" selects every
+  // co-owner of a group, not only the first).
+  bool labelCheck1 = false, labelCheck2 = false;
 };
 
 }  // namespace zamru::reports

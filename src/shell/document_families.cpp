@@ -18,6 +18,8 @@
 #include "reports/ministry/witness_list_ministry.h"
 #include "reports/prefecture/prefecture_batch.h"
 #include "reports/prefecture/prefecture_dialog.h"
+#include "reports/owners/address_label_dialog.h"
+#include "reports/owners/inheritance_chart_dialog.h"
 #include "reports/register/common_batch.h"
 #include "reports/register/land_survey_dialog.h"
 #include "reports/register/witness_dialog.h"
@@ -101,6 +103,8 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   dialogs[WindowDialog::Dialog3] = [&items](QWidget* parent) { reports::Dialog3(items, parent).exec(); };
   dialogs[WindowDialog::Dialog4] = [&items](QWidget* parent) { reports::Dialog4(items, parent).exec(); };
   dialogs[WindowDialog::Dialog6] = [&items](QWidget* parent) { reports::Dialog6(items, parent).exec(); };
+  dialogs[WindowDialog::PSNDialog] = [this, &items](QWidget* parent) { reports::PSNDialog(site_, items, parent).exec(); };
+  dialogs[WindowDialog::SZKDialog] = [this, &items](QWidget* parent) { reports::SZKDialog(site_, items, parent).exec(); };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 

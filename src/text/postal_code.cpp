@@ -22,4 +22,11 @@ std::optional<PostalCodeParts> SplitPostalCode(std::string_view code) {
   return PostalCodeParts{s.substr(0, 3), s.substr(3)};
 }
 
+std::string PostalCodeText(std::string_view code) {
+  if (const auto parts = SplitPostalCode(code)) return parts->first + "-" + parts->second;
+  std::string s(code);
+  if (s.starts_with("〒")) s.erase(0, std::string_view("〒").size());
+  return s;
+}
+
 }  // namespace zamru::text

@@ -15,4 +15,8 @@ struct PostalCodeParts {
 // text is no postal code (nothing is printed rather than a wrong split).
 std::optional<PostalCodeParts> SplitPostalCode(std::string_view code);
 
+// The code as printed after a "〒": "460-0001" when it is one, otherwise the text as typed
+// without its own leading "〒", so that a label never reads "〒〒".
+std::string PostalCodeText(std::string_view code);
+
 }  // namespace zamru::text

@@ -229,6 +229,36 @@ TEST(Engine, ATextBoxCreatesTheDrawingInSchemaOrder) {
                             "<xdr:from><xdr:col>0</xdr:col><xdr:colOff>127000</xdr:colOff><xdr:row>1</xdr:row>"})
     EXPECT_NE(drawing.find(piece), std::string::npos) << piece << "\n" << drawing;
 }
+// A box placed on a page (counted from the page's first row) is copied with the page and
+// moves up when the rows above it go, in its anchor and in the shape's own offset alike,
+// so that a reader placing shapes by either finds it at the same spot.
+TEST(Engine, TextBoxesMoveWithTheirRowsInAnchorAndOffset) {
+  const auto file = book("boxmove", R"(<sheetData><row r="1" ht="20" customHeight="1"/><row r="2" ht="20" customHeight="1"/>)"
+                                    R"(<row r="3" ht="20" customHeight="1"/><row r="4" ht="20" customHeight="1"><c r="A4"><v>1</v></c></row></sheetData>)");
+  {
+    Workbook wb(file);
+    auto& ws = wb.sheet(1);
+    TextBoxSpec box;
+    box.left = 10;
+    box.top = 5;
+    box.width = 50;
+    box.height = 30;
+    box.text = "箱";
+    box.topRow = 2;  // 20 + 5 = 25 pt from the top
+    ws.addTextBox(box);
+    ws.pasteRows(ws.copyRows(1, 3), 5);  // the copy 80 pt lower: 105 pt
+    ws.deleteRows(1, 3);                 // the original goes, the copy moves up 60 pt: 45 pt
+    wb.save();
+  }
+  const auto drawing = test::readPart(file, "xl/drawings/drawing1.xml");
+  EXPECT_EQ(drawing.find("<xdr:row>1</xdr:row><xdr:rowOff>63500</xdr:rowOff>"), std::string::npos) << drawing;
+  EXPECT_NE(drawing.find("<xdr:from><xdr:col>0</xdr:col><xdr:colOff>127000</xdr:colOff><xdr:row>2</xdr:row><xdr:rowOff>63500</xdr:rowOff></xdr:from>"),
+            std::string::npos)
+      << drawing;
+  EXPECT_NE(drawing.find("<a:off x=\"127000\" y=\"571500\"/>"), std::string::npos) << drawing;
+  EXPECT_EQ(drawing.find("<a:off", drawing.find("<a:off") + 1), std::string::npos) << "one box is left: " << drawing;
+}
+
 
 TEST(Engine, DeletingASheetFixesNamesTabsAndTheCalculationChain) {
   const auto file = test::scratchDir("engine-delete-sheet") / "book.xlsx";

@@ -79,7 +79,9 @@ TEST_F(Fidelity, PagesCarryTheBlockWithItsMergesBreaksAndValues) {
   EXPECT_NE(d.find(breaks + "\n"), std::string::npos);
   EXPECT_NE(d.find("台帳!merge\tA3470:C3470\n"), std::string::npos) << "the table below moved up by one block";
   EXPECT_NE(d.find("台帳!E3472\t3\n"), std::string::npos);
-  EXPECT_NE(d.find("台帳!textbox\t縦書きの箱\\n二行目\n"), std::string::npos);
+  const auto box = d.find("台帳!textbox\t");
+  ASSERT_NE(box, std::string::npos);
+  EXPECT_EQ(d.substr(box, d.find('\n', box) - box + 1), "台帳!textbox\tI2+18.0+25.0 40.0x160.0 縦\t縦書きの箱\\n二行目\n");
   EXPECT_EQ(d.find("台帳!A3001"), std::string::npos) << "nothing beyond the pages but the moved table";
 
   Workbook book(dir_ / "doc.xlsx");

@@ -1,8 +1,9 @@
 // Renders the windows that the main window's pictures do not show — Kovur, ZamruUTIL,
-// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定", "詳細設定（国交省）", "地籍詳細設定"
-// and "権利者調書詳細設定" — into PNG files for the README, each with options a user would
+// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定", "詳細設定（国交省）", "地籍詳細設定",
+// "権利者調書詳細設定" and the owner dialogs — into PNG files for the README, each with options a user would
 // typically have chosen. Run by scripts/screenshot.sh.
 #include <QApplication>
+#include <QComboBox>
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
@@ -11,8 +12,11 @@
 #include "data/site.h"
 #include "exchange/csv_dialog.h"
 #include "exchange/exchange_options.h"
+#include "qtsupport/dialog_parts.h"
 #include "reports/cadastral/cadastral_dialog.h"
 #include "reports/ministry/survey_lists_dialog.h"
+#include "reports/owners/address_label_dialog.h"
+#include "reports/owners/inheritance_chart_dialog.h"
 #include "reports/register/land_survey_dialog.h"
 #include "reports/register/witness_dialog.h"
 #include "reports/witness/rights_holders_dialog.h"
@@ -65,6 +69,22 @@ zamru::SettingsItems ministryItems() {
   items.setText(10, "1");
   items.setNumber(13, 0);
   return items;
+}
+
+// A few owners of a site, two of them deceased with an inheritance key, and two witness days.
+zamru::Site ownersSite() {
+  zamru::Site site;
+  const char* persons[][3] = {{"佐藤　一郎", "所有権", ""},   {"鈴木　美智子", "所有権", ""}, {"高橋　勇", "所有権", ""},
+                              {"田中　健二", "所有権", "S001"}, {"伊藤　博", "所有権", ""},     {"山田　久美子", "共有", "S002"},
+                              {"株式会社青葉開発", "所有権", ""}, {"東原土地改良区", "地上権", ""}};
+  for (const auto& p : persons) {
+    ++site.personCount;
+    site.persons(site.personCount, 1) = zamru::Cell::fromText(p[0]);
+    site.persons(site.personCount, 10) = zamru::Cell::fromText(p[1]);
+    site.persons(site.personCount, zamru::Site::kColInheritanceKey) = zamru::Cell::fromText(p[2]);
+  }
+  site.witnessDates = {"2024/10/15", "2024/10/16", "2024/10/22"};
+  return site;
 }
 
 }  // namespace
@@ -123,5 +143,16 @@ int main(int argc, char** argv) {
   rights.setText(99, "北見沢市道路改良事業　第1工区");
   zamru::reports::Dialog7 dialog7(rights);
   ok = save(dialog7, out / "dialog7.png") && ok;
+  const zamru::Site owners = ownersSite();
+  zamru::SettingsItems ownerItems;
+  ownerItems.setNumber(14, 1);
+  zamru::reports::PSNDialog labels(owners, ownerItems);
+  for (int row : {0, 3, 6}) zamru::qt::selectGridRow(labels.SS1, row);
+  labels.Cmb1->setCurrentIndex(0);
+  ok = save(labels, out / "psn_dialog.png") && ok;
+  ownerItems.setText(86, "/home/office/雛形/相続関係説明図.xlsx");
+  zamru::reports::SZKDialog chart(owners, ownerItems);
+  zamru::qt::selectGridRow(chart.SS10, 0);
+  ok = save(chart, out / "szk_dialog.png") && ok;
   return ok ? 0 : 1;
 }

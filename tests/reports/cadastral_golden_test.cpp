@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "cadastral_fixture.h"
+#include "support/golden.h"
 
 namespace zamru::test {
 namespace {
@@ -30,15 +31,6 @@ std::string dumpAll(excel::Workbook& book) {
   return all;
 }
 
-void compareWithGolden(const std::string& produced, const std::string& name, const std::filesystem::path& file) {
-  const auto golden = sourceDir() / "tests/golden" / (name + ".txt");
-  if (!std::filesystem::exists(golden)) {
-    std::ofstream(golden, std::ios::binary) << produced;
-    FAIL() << "新しい期待値ファイルを作成しました。内容を確認してから再実行してください: " << golden;
-  }
-  EXPECT_EQ(produced, readFile(golden)) << "差分: diff " << golden << " <(zamru-cli dump " << file << ")";
-}
-
 class CadastralGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(CadastralGolden, MatchesReviewedDump) {
@@ -57,10 +49,10 @@ TEST_P(CadastralGolden, MatchesReviewedDump) {
   ASSERT_TRUE(run->made);
   ASSERT_TRUE(run->host.messages.empty()) << run->host.messages.front().text;
   auto book = run->open(run->workbook());
-  compareWithGolden(dumpAll(*book), std::string("cadastral_") + c.name, run->workbook());
+  expectGolden(dumpAll(*book), std::string("cadastral_") + c.name, run->workbook());
   if (choices.chktsk[12]) {
     auto article14 = run->open(run->article14());
-    compareWithGolden(dumpAll(*article14), std::string("article14_") + c.name, run->article14());
+    expectGolden(dumpAll(*article14), std::string("article14_") + c.name, run->article14());
   }
 }
 

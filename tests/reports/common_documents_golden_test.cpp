@@ -5,6 +5,7 @@
 
 #include "data/loader.h"
 #include "survey_fixture.h"
+#include "support/golden.h"
 
 namespace zamru::test {
 namespace {
@@ -52,12 +53,7 @@ TEST_P(CommonDocumentsGolden, MatchesReviewedDump) {
   std::string produced;
   for (const std::string& sheet : c.sheets) produced += run->dump(sheet);
 
-  const auto golden = sourceDir() / "tests/golden" / (std::string("common_") + c.name + ".txt");
-  if (!std::filesystem::exists(golden)) {
-    std::ofstream(golden, std::ios::binary) << produced;
-    FAIL() << "新しい期待値ファイルを作成しました。内容を確認してから再実行してください: " << golden;
-  }
-  EXPECT_EQ(produced, readFile(golden)) << "差分: diff " << golden << " <(zamru-cli dump " << run->file << ")";
+  expectGolden(produced, std::string("common_") + c.name, run->file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include "data/loader.h"
 #include "survey_fixture.h"
+#include "support/golden.h"
 
 namespace zamru::test {
 namespace {
@@ -35,12 +36,7 @@ TEST_P(LandSurveyGolden, MatchesReviewedDump) {
   const std::string sheet = reports::LandSurveySheetName(items);
   const std::string produced = run->dump(sheet);
 
-  const auto golden = sourceDir() / "tests/golden" / (std::string("land_survey_") + c.name + ".txt");
-  if (!std::filesystem::exists(golden)) {
-    std::ofstream(golden, std::ios::binary) << produced;
-    FAIL() << "新しい期待値ファイルを作成しました。内容を確認してから再実行してください: " << golden;
-  }
-  EXPECT_EQ(produced, readFile(golden)) << "差分: diff " << golden << " <(zamru-cli dump " << run->file << ")";
+  expectGolden(produced, std::string("land_survey_") + c.name, run->file);
   // The batch leaves only the produced sheet and reports every parcel and the result.
   EXPECT_EQ(run->book->sheetNames(), std::vector<std::string>{sheet});
   EXPECT_EQ(run->host.panel(2).size(), static_cast<size_t>(site.landCount) + 1);

@@ -10,6 +10,7 @@
 #include "reports/ministry/owner_ledger.h"
 #include "reports/ministry/register_survey_set.h"
 #include "survey_fixture.h"
+#include "support/golden.h"
 
 namespace zamru::test {
 
@@ -60,19 +61,6 @@ inline void buildOrders(Site& site) {
   SettingsItems items;
   SilentHost quiet;
   BuildOrders(site, items, quiet);
-}
-
-// Compares with tests/golden/NAME.txt; a missing file is written for review and fails.
-inline void expectGolden(const std::string& produced, const std::string& name, const std::filesystem::path& made) {
-  const auto golden = sourceDir() / "tests/golden" / (name + ".txt");
-  if (!std::filesystem::exists(golden)) {
-    std::ofstream(golden, std::ios::binary) << produced;
-    FAIL() << "新しい期待値ファイルを作成しました。内容を確認してから再実行してください: " << golden;
-  }
-  std::ifstream in(golden, std::ios::binary);
-  std::ostringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(produced, expected.str()) << "差分: diff " << golden << " <(zamru-cli dump " << made << ")";
 }
 
 }  // namespace zamru::test

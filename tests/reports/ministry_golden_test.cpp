@@ -6,6 +6,7 @@
 
 #include "data/loader.h"
 #include "ministry_fixture.h"
+#include "support/golden.h"
 
 namespace zamru::test {
 namespace {
@@ -42,12 +43,7 @@ TEST_P(MinistryGolden, MatchesReviewedDump) {
   else run = runMinistrySurvey(site, items, {c.doc == Doc::List, c.doc == Doc::Confirmation}, c.name);
   const std::string produced = run->dump(c.sheet);
 
-  const auto golden = sourceDir() / "tests/golden" / (std::string("ministry_") + c.name + ".txt");
-  if (!std::filesystem::exists(golden)) {
-    std::ofstream(golden, std::ios::binary) << produced;
-    FAIL() << "新しい期待値ファイルを作成しました。内容を確認してから再実行してください: " << golden;
-  }
-  EXPECT_EQ(produced, readFile(golden)) << "差分: diff " << golden << " <(zamru-cli dump " << run->file << ")";
+  expectGolden(produced, std::string("ministry_") + c.name, run->file);
   // Only the produced sheet is left, and the workbook is handed over.
   EXPECT_EQ(run->book->sheetNames(), std::vector<std::string>{c.sheet});
   EXPECT_EQ(run->host.opened, std::vector<std::filesystem::path>{run->file});

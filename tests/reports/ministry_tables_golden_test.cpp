@@ -11,6 +11,7 @@
 #include "reports/ministry/personal_record.h"
 #include "reports/ministry/aichi_tables.h"
 #include "survey_fixture.h"
+#include "support/golden.h"
 
 namespace zamru::test {
 namespace {
@@ -68,12 +69,7 @@ TEST_P(MinistryTablesGolden, MatchesReviewedDump) {
   std::string produced;
   for (const std::string& sheet : c.sheets) produced += run.dump(sheet);
 
-  const auto golden = sourceDir() / "tests/golden" / (std::string("ministry_") + c.name + ".txt");
-  if (!std::filesystem::exists(golden)) {
-    std::ofstream(golden, std::ios::binary) << produced;
-    FAIL() << "新しい期待値ファイルを作成しました。内容を確認してから再実行してください: " << golden;
-  }
-  EXPECT_EQ(produced, readFile(golden)) << "差分: diff " << golden << " <(zamru-cli dump " << run.file << ")";
+  expectGolden(produced, std::string("ministry_") + c.name, run.file);
   // Only the produced sheets are left, and the workbook is handed over.
   EXPECT_EQ(run.book->sheetNames(), c.sheets);
   EXPECT_EQ(run.host.opened, std::vector<std::filesystem::path>{run.file});

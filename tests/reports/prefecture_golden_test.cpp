@@ -5,6 +5,7 @@
 
 #include "data/loader.h"
 #include "prefecture_fixture.h"
+#include "support/golden.h"
 
 namespace zamru::test {
 namespace {
@@ -37,12 +38,7 @@ TEST_P(PrefectureGolden, MatchesReviewedDump) {
   auto run = runPrefecture(site, items, c.choices, c.name);
   const std::string produced = run->dump(c.sheet);
 
-  const auto golden = sourceDir() / "tests/golden" / (std::string("prefecture_") + c.name + ".txt");
-  if (!std::filesystem::exists(golden)) {
-    std::ofstream(golden, std::ios::binary) << produced;
-    FAIL() << "新しい期待値ファイルを作成しました。内容を確認してから再実行してください: " << golden;
-  }
-  EXPECT_EQ(produced, readFile(golden)) << "差分: diff " << golden << " <(zamru-cli dump " << run->file << ")";
+  expectGolden(produced, std::string("prefecture_") + c.name, run->file);
   // Only the produced sheet is left, and the workbook is handed over.
   EXPECT_EQ(run->book->sheetNames(), std::vector<std::string>{c.sheet});
   EXPECT_EQ(run->host.opened, std::vector<std::filesystem::path>{run->file});

@@ -6,6 +6,7 @@
 #include "data/loader.h"
 #include "witness_fixture.h"
 #include "pdf_pages.h"
+#include "support/golden.h"
 
 namespace zamru::test {
 namespace {
@@ -63,12 +64,7 @@ TEST_P(WitnessGolden, MatchesReviewedDump) {
   std::ostringstream dump;
   excel::dumpWorkbook(run->file, "", dump);
   const std::string produced = dump.str();
-  const auto golden = sourceDir() / "tests/golden" / (std::string("witness_") + c.name + ".txt");
-  if (!std::filesystem::exists(golden)) {
-    std::ofstream(golden, std::ios::binary) << produced;
-    FAIL() << "新しい期待値ファイルを作成しました。内容を確認してから再実行してください: " << golden;
-  }
-  EXPECT_EQ(produced, readFile(golden)) << "差分: diff " << golden << " <(zamru-cli dump " << run->file << ")";
+  expectGolden(produced, std::string("witness_") + c.name, run->file);
   EXPECT_EQ(run->host.opened, std::vector<std::filesystem::path>{run->file});
   EXPECT_TRUE(run->host.messages.empty());
 }

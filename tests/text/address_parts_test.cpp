@@ -97,6 +97,7 @@ struct PostalCase {
   const char* code;
   const char* first;  // nullptr: no postal code
   const char* second;
+  const char* printed;  // after the label's "〒"
 };
 void PrintTo(const PostalCase& c, std::ostream* os) { *os << c.name; }
 
@@ -104,6 +105,7 @@ class SplitPostalCodeTable : public ::testing::TestWithParam<PostalCase> {};
 
 TEST_P(SplitPostalCodeTable, SplitsThreeAndFour) {
   const PostalCase& c = GetParam();
+  EXPECT_EQ(PostalCodeText(c.code), c.printed);
   const auto got = SplitPostalCode(c.code);
   if (!c.first) {
     EXPECT_FALSE(got.has_value()) << got->first << "-" << got->second;
@@ -116,12 +118,14 @@ TEST_P(SplitPostalCodeTable, SplitsThreeAndFour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, SplitPostalCodeTable,
-    ::testing::Values(PostalCase{"hyphen", "460-0001", "460", "0001"}, PostalCase{"plain_digits", "4600001", "460", "0001"},
-                      PostalCase{"full_width", "４６０－０００１", "460", "0001"},
-                      PostalCase{"mark_and_blank", "〒 981-1000", "981", "1000"},
-                      PostalCase{"too_short", "460-001", nullptr, nullptr},
-                      PostalCase{"letters", "ABC-DEFG", nullptr, nullptr}, PostalCase{"empty", "", nullptr, nullptr},
-                      PostalCase{"old_five_digits", "460-01", nullptr, nullptr}),
+    ::testing::Values(PostalCase{"hyphen", "460-0001", "460", "0001", "460-0001"},
+                      PostalCase{"plain_digits", "4600001", "460", "0001", "460-0001"},
+                      PostalCase{"full_width", "４６０－０００１", "460", "0001", "460-0001"},
+                      PostalCase{"mark_and_blank", "〒 981-1000", "981", "1000", "981-1000"},
+                      PostalCase{"too_short", "460-001", nullptr, nullptr, "460-001"},
+                      PostalCase{"letters", "ABC-DEFG", nullptr, nullptr, "ABC-DEFG"},
+                      PostalCase{"empty", "", nullptr, nullptr, ""},
+                      PostalCase{"old_five_digits", "〒460-01", nullptr, nullptr, "460-01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -52,3 +52,30 @@ TEST(HalfWidth, WhatSkipsTheTransliteratorItWouldKeep) {
   all.toUTF8String(text);
   EXPECT_EQ(toHalfWidth(text), text);
 }
+
+TEST(VerticalTextNumerals, EveryNumberReadsAsKanji) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"10", "拾"},
+      {"23", "弐拾参"},
+      {"1985", "千九百八拾五"},
+      {"105", "百五"},
+      {"1100", "千百"},
+      {"本町3丁目", "本町三丁目"},
+      {"本町12丁目4番", "本町十二丁目四番"},        // the whole number before 丁目, plainly
+      {"本町２０丁目", "本町二十丁目"},
+      {"上野1-2-3", "上野壱ー弐ー参"},              // a hyphen splits the run
+      {"上野１２－３", "上野拾弐ー参"},             // full-width digits and hyphen
+      {"昭和8年4月10日", "昭和八年四月拾日"},
+      {"電話022-300-1000", "電話弐拾弐ー参百ー千"},
+      {"0", "零"},
+      {"数字なし", "数字なし"},
+      {"", ""},
+      {"12345678901234567890番", "一二三四五六七八九〇一二三四五六七八九〇番"},  // no amount
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(verticalTextNumerals(in), out) << in;
+}
+
+TEST(PlainKanjiNumeral, AsBlockNumbersAreWritten) {
+  const std::pair<long long, const char*> cases[] = {{3, "三"}, {10, "十"}, {12, "十二"}, {20, "二十"}, {105, "百五"}};
+  for (const auto& [value, expected] : cases) EXPECT_EQ(plainKanjiNumeral(value), expected) << value;
+}
