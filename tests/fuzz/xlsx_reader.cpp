@@ -29,6 +29,19 @@ const fs::path& scratch() {
   return dir;
 }
 
+// Stored, not deflated: the XML is what is fuzzed here, and deflating each input would
+// take most of the time.
+void writeStored(const fs::path& file, const test::Parts& parts) {
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  if (!z) return;
+  for (const auto& [name, bytes] : parts) {
+    const auto index = zip_file_add(z, name.c_str(), zip_source_buffer(z, bytes.data(), bytes.size(), 0), ZIP_FL_ENC_UTF_8);
+    if (index >= 0) zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+  }
+  zip_close(z);
+}
+
 const char* const kNumFmts = R"(<numFmt numFmtId="180" formatCode="[$-411]ggge&quot;年&quot;m&quot;月&quot;d&quot;日&quot;"/>)";
 const char* const kCellXfs = R"(<xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="180"/>)";
 
@@ -64,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   } else {
     const auto cut = input.find('\f');
     const std::string rows = input.substr(0, cut), strings = cut == std::string::npos ? "" : input.substr(cut + 1);
-    test::writePackage(file, test::minimalWorkbook({{1, {"LAND", rows}}, {2, {"PERSON", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"}}},
+    writeStored(file, test::minimalWorkbook({{1, {"LAND", rows}}, {2, {"PERSON", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"}}},
                                                    strings, kNumFmts, kCellXfs));
   }
   for (const auto read : {readAsInput, readAsTemplate}) {
