@@ -72,7 +72,9 @@ class ExcelContext {
   void openWorkingCopy(const std::filesystem::path& templ, const std::string& workingCopyName);
   void selectSheet(const std::string& name);
   void selectSheet(int index1);
-  // Text or number; an empty text clears the cell (its format stays).
+  // Text or number; an empty text clears the cell (its format stays). A text longer than
+  // a cell holds (kCellChars) is cut to fit, and the document's end says so once.
+  static constexpr int kCellChars = 32767;
   void setCell(int row, int column, const std::string& text);
   void setCell(int row, int column, double number);
   void setCell(int row, int column, const Cell& value);
@@ -112,6 +114,8 @@ class ExcelContext {
 
  private:
   void release();
+  const std::string& fitted(int row, int column, const std::string& text);
+  void reportCutTexts();
   Host& host_;
   std::filesystem::path siteFolder_;
   std::filesystem::path file_;
@@ -122,6 +126,9 @@ class ExcelContext {
   std::unique_ptr<Workbook> workbook_;
   Worksheet* sheet_ = nullptr;
   std::optional<RowBlock> copied_;
+  std::string cut_;            // the last text cut to fit a cell
+  std::string firstCutCell_;   // "sheet!D12" of the first one
+  int cutCells_ = 0;
 };
 
 // The shared error report after a failed document run, chosen by the context's state.
