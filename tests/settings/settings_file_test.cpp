@@ -291,17 +291,20 @@ TEST(SettingsFile, WindowsSpellingOfTheNameIsFound) {
 
 struct VersionCase {
   std::string line19;
-  int lines;
+  int lines;  // -1: no settings file
   bool ok;
   double value;
 };
-void PrintTo(const VersionCase& c, std::ostream* os) { *os << "item 19 " << c.line19 << " in " << c.lines << " lines"; }
+void PrintTo(const VersionCase& c, std::ostream* os) {
+  if (c.lines < 0) *os << "no settings file";
+  else *os << "item 19 " << c.line19 << " in " << c.lines << " lines";
+}
 
 class InstalledVersion : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(InstalledVersion, ReadsTheNineteenthItem) {
   const auto dir = test::scratchDir("settings-version");
-  spit(dir / "ZR.INI", settingsLines(GetParam().lines, GetParam().line19));
+  if (GetParam().lines >= 0) spit(dir / "ZR.INI", settingsLines(GetParam().lines, GetParam().line19));
   double version = -1;
   std::string error;
   EXPECT_EQ(readInstalledVersion(dir, version, &error), GetParam().ok) << error;
@@ -316,7 +319,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, InstalledVersion,
                                          VersionCase{"0", 200, true, 0},
                                          VersionCase{"\"3.01b\"", 19, true, 3.01},
                                          VersionCase{"\"2.15\"", 300, true, 2.15},  // the rest is not read
-                                         VersionCase{"", 18, false, 0}), test::ByIndex());
+                                         VersionCase{"", 18, false, 0},
+                                         VersionCase{"", 0, false, 0},
+                                         // A fresh installation: the version this build carries.
+                                         VersionCase{"", -1, true, versionValue(versionText())}),
+                         test::ByIndex());
 
 TEST(VersionCompare, NumericNotTextual) {
   EXPECT_TRUE(isNewerVersion(versionValue("2.2"), versionValue("2.15")));

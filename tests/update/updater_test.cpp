@@ -360,6 +360,22 @@ class UpdaterTest : public QObject {
     form.findChild<QPushButton*>("Command3")->click();
     QVERIFY(!form.isVisible());
   }
+
+  // Before zamru has ended once there is no settings file: the installed version is the
+  // one this build carries, the one zamru would write there.
+  void freshInstallationComparesItsOwnVersion() {
+    const QString folder = makeProgramFolder("fresh", "0");
+    QVERIFY(QFile::remove(folder + "/ZR.INI"));
+    FakeUpdateServer server;
+    publishNewVersion(server);
+    server.put("Ver.TXT", "99.9\r\n");
+    test::RecordingHost host;
+    host.answers.push_back(MessageAnswer::No);
+    QCOMPARE(run(folder, server, host, false), UpdateOutcome::Refused);
+    expectOnlyMessage(host, MessageIcon::Question, kConfirmTitle,
+                      newVersionQuestion(QString::fromStdString(versionText()), QStringLiteral("99.9")));
+    QVERIFY(!QFile::exists(folder + "/ZR.INI"));
+  }
 };
 
 QTEST_MAIN(UpdaterTest)
