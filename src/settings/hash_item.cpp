@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "text/cell.h"
 #include "text/serial_date.h"
 
 namespace zamru {
@@ -103,7 +104,9 @@ std::optional<std::string> formatHashItem(const SettingsItems::Item& item) {
   const auto* d = std::get_if<DateItem>(&item);
   if (!d) return std::nullopt;
   // Write # leaves out the part that is zero: a date alone, or a time of day alone.
-  const auto p = text::splitSerial(d->serial);
+  const auto split = text::splitSerial(d->serial);
+  if (!split) return numberText(d->serial);  // no calendar day: the number it is
+  const auto& p = *split;
   char buf[48];
   if (p.hasDate && p.hasTime)
     std::snprintf(buf, sizeof buf, "#%04d-%02d-%02d %02d:%02d:%02d#", p.year, p.month, p.day, p.hour, p.minute,

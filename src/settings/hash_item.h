@@ -15,7 +15,8 @@ namespace zamru {
 // keeps it as the text it is.
 std::optional<SettingsItems::Item> readHashItem(std::string_view field);
 
-// A date, boolean, Null or error item as Write # puts it; nothing for other items.
+// A date, boolean, Null or error item as Write # puts it (a date serial that names no
+// calendar day as its number); nothing for other items.
 std::optional<std::string> formatHashItem(const SettingsItems::Item& item);
 
 }  // namespace zamru
