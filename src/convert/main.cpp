@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
     (help ? std::cout : std::cerr)
         << "使い方: zamru-util [--convert フォルダ]\n"
            "  フォルダの 登記共有.xls・所有ＤＢ.xls・土地ＤＢ.xls（.xlsx も可）から ZamruDAT.xlsx を作ります。\n"
+           "  既にある ZamruDAT.xlsx は置き換えます（ウィンドウでは置き換える前に確認します）。\n"
            "  フォルダを指定しないときはウィンドウを開きます。\n";
     return help ? 0 : 2;
   }

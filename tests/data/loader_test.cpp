@@ -208,6 +208,7 @@ TEST(LoadInputData, DetailSettingsSetTheirItemsOnlyAfterASuccessfulLoad) {
   detail.rows[2] = {{2, T("令和6年5月1日")}};
   detail.rows[3] = {{2, T("測量 太郎")}};
   detail.rows[4] = {{2, N(3)}};
+  detail.rows[7] = {{2, Cell::fromDate(45566)}};  // a date cell stays a date
   detail.rows[12] = {{2, T("青葉地方法務局")}};
   detail.rows[18] = {{2, T("土地調査表")}};
   Site site;
@@ -219,6 +220,8 @@ TEST(LoadInputData, DetailSettingsSetTheirItemsOnlyAfterASuccessfulLoad) {
   for (int item : {39, 92, 60}) EXPECT_EQ(settings.text(item), "令和6年5月1日") << item;
   for (int item : {43, 93}) EXPECT_EQ(settings.text(item), "測量 太郎") << item;
   EXPECT_EQ(settings.get(50), SettingsItems::Item(3.0));
+  EXPECT_EQ(settings.get(70), SettingsItems::Item(DateItem{45566}));
+  EXPECT_EQ(settings.text(70), "2024/10/01");
   EXPECT_EQ(settings.text(4), "青葉地方法務局");
   EXPECT_EQ(settings.text(124), "土地調査表");
   EXPECT_TRUE(settings.isEmpty(7));
