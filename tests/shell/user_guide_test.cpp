@@ -22,7 +22,8 @@ TEST(UserGuideTest, TheBuildPutsTheGuideAndEveryFileItLinksToInTheProgramFolder)
   const std::filesystem::path installed = test::programDir() / kUserGuide;
   ASSERT_TRUE(std::filesystem::is_regular_file(installed)) << installed;
   const std::string text = readAll(installed);
-  EXPECT_EQ(text, readAll(test::sourceDir() / "docs" / "manual-ja.md"));
+  // Compared whole but reported briefly: the guide is long.
+  EXPECT_TRUE(text == readAll(test::sourceDir() / "docs" / "manual-ja.md")) << installed << " is not docs/manual-ja.md";
 
   // Links to web pages and to headings need no file; every other one must open from the
   // program folder, where the guide has no repository around it.
