@@ -31,7 +31,7 @@ void MainWindow::refillWitnessDates() {
 }
 
 void MainWindow::openSystemDialog() {
-  SystemDialog dialog(items_, programFolder_, services_.launch, this);
+  SystemDialog dialog(items_, programFolder_, services_, this);
   dialog.exec();
 }
 

@@ -31,6 +31,10 @@ shell::WindowServices WindowFixture::services() {
     return true;
   };
   s.openDocument = [this](const QString& file) { opened.push_back(file); };
+  s.viewFile = [this](const QString& file) {
+    viewed.push_back(file);
+    return true;
+  };
   return s;
 }
 

@@ -37,6 +37,7 @@ class WindowFixture {
   std::vector<qt::FileDialogRequest> fileRequests;
   std::vector<QString> launched;
   std::vector<QString> opened;  // finished workbooks handed to the user
+  std::vector<QString> viewed;  // files shown in the desktop's viewer (the user guide)
   std::deque<MessageAnswer> answers;  // replies to questions; default Yes/Ok
 
   shell::WindowServices services();
