@@ -18,6 +18,8 @@ struct WindowServices {
   qt::FileChooser chooseFile = qt::chooseFileWithDialog;
   ProgramLauncher launch = launchDetached;
   qt::DocumentOpener openDocument = qt::openWithDesktop;
+  // The user's own settings file (recent sites); empty: ~/.config/Zamru/zamru.ini.
+  QString userSettingsFile;
 };
 
 }  // namespace zamru::shell

@@ -30,7 +30,11 @@ shell::WindowServices WindowFixture::services() {
     launched.push_back(program);
     return true;
   };
-  s.openDocument = [this](const QString& file) { opened.push_back(file); };
+  s.openDocument = [this](const QString& file) {
+    opened.push_back(file);
+    return desktopOpens;
+  };
+  s.userSettingsFile = QString::fromStdString((programFolder / "user-settings.ini").string());
   return s;
 }
 
