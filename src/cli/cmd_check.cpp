@@ -11,6 +11,7 @@
 #include "cli/site_options.h"
 #include "data/input_check.h"
 #include "excel/open_for_reading.h"
+#include "text/file_replacement.h"
 
 namespace zamru::cli {
 namespace {
@@ -37,8 +38,11 @@ std::string oneLine(const std::string& s) {
 }
 
 // The findings as a workbook an office can sort and filter: a heading row, then one row each.
+// libxlsxwriter writes by name, so it writes into a private folder beside the file, and the
+// finished workbook is renamed into place. Throws text::FileError.
 bool writeWorkbook(const fs::path& file, const std::vector<InputFinding>& findings) {
-  const fs::path temp = file.parent_path() / (file.filename().string() + ".tmp");
+  const text::TempFolder folder(file);
+  const fs::path temp = folder.path() / file.filename();
   lxw_workbook* wb = workbook_new(temp.c_str());
   if (!wb) return false;
   lxw_worksheet* ws = workbook_add_worksheet(wb, "入力チェック");
@@ -107,8 +111,13 @@ int runCheck(const std::vector<std::string>& args) {
     std::cout << LevelText(f.level) << '\t' << f.sheet << '\t' << f.row << '\t' << f.column << '\t' << oneLine(f.value)
               << '\t' << oneLine(f.what) << '\n';
   std::cerr << file.filename().string() << ": " << findings.size() << "件\n";
-  if (out && !writeWorkbook(*out, findings)) {
-    std::cerr << "チェック結果を書き込めません: " << out->string() << '\n';
+  try {
+    if (out && !writeWorkbook(*out, findings)) {
+      std::cerr << "チェック結果を書き込めません: " << out->string() << '\n';
+      return kRefused;
+    }
+  } catch (const text::FileError& e) {
+    std::cerr << "チェック結果を書き込めません: " << e.what() << '\n';
     return kRefused;
   }
   return findings.empty() ? kOk : kFound;

@@ -1,5 +1,6 @@
 #include "convert/land_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -81,7 +82,13 @@ class LandWalk {
 
   LandRows run() {
     const double stated = sheet_.cell(5, 1).numericValue();
-    for (int t = 1; t <= stated; ++t) {
+    if (stated > kLandRowsLimit)
+      throw ConvertFailure(origin_ + " シート「土地ＤＢ」A5: 行数 " + numberText(stated) + " は " +
+                           std::to_string(kLandRowsLimit) + " 行（ワークシートの行数）を超えています");
+    // Rows below the last filled one are empty and add nothing.
+    const int statedRows = stated >= 1 ? static_cast<int>(std::floor(stated)) : 0;
+    const int rows = std::min(statedRows, std::max(sheet_.lastRow() - 4, 0));
+    for (int t = 1; t <= rows; ++t) {
       const int row = t + 4;
       if (!sheet_.cell(row, J).isEmpty()) {
         if (parcel_) complete(*parcel_);

@@ -16,10 +16,13 @@ struct LandRows {
   int parcelCount = 0;
 };
 
+// A5 states more rows than a worksheet has below row 4: no real count.
+inline constexpr int kLandRowsLimit = 1048576 - 4;
+
 // Walks the land rows, giving every parcel of a co-ownership block ("A3:…" as owner name)
 // its co-owners, the first parcel of a block all of them in rows of their own, later
 // parcels the first one's address, name and key. Marks the blocks it takes.
-// Throws ConvertFailure when the rows exceed 2000.
+// Throws ConvertFailure when the output rows exceed 2000 or A5 exceeds kLandRowsLimit.
 LandRows ConvertLandRows(const excel::SheetView& sheet, const std::string& origin, CoOwnerRegister& coOwners,
                          const CategoryList& categories);
 

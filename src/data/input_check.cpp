@@ -8,6 +8,7 @@
 #include "data/input_sheets.h"
 #include "data/key_list.h"
 #include "data/neighbours.h"
+#include "data/orders.h"
 #include "settings/settings_items.h"
 #include "text/area_check.h"
 #include "text/date_reading.h"
@@ -20,12 +21,10 @@ namespace {
 
 constexpr int kCodeWidth = 8;
 constexpr int kCellLimit = 32767;  // characters a spreadsheet cell holds
-constexpr int kLotDigits = 6;      // the order lists sort lot numbers on six digits
-constexpr int kBranchDigits = 4;
 
 // LAND sheet columns read here.
 enum LandColumn {
-  kLot = 8, kBranch = 9, kArea = 12, kSurveyMapArea = 13, kPart1 = 15, kReceiptDate = 25, kCauseDate = 27,
+  kLotLead = 7, kLot = 8, kBranch = 9, kArea = 12, kSurveyMapArea = 13, kPart1 = 15, kReceiptDate = 25, kCauseDate = 27,
   kCode = 29, kNeighbours = 30, kShare = 33, kCoOwnerKey = 34, kWitnessDate = 35, kWitnessTime = 36,
   kOwnerCode = 37, kMorePersons = 38, kLastLandColumn = 63
 };
@@ -47,10 +46,6 @@ bool isNumberText(const Cell& c) {
     else return false;
   }
   return digit && s.find_first_not_of(' ', i) == std::string::npos;
-}
-
-int digitCount(const std::string& s) {
-  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 class Checker {
@@ -143,12 +138,16 @@ class Checker {
       add(FindingLevel::Warning, sheetName, row, col, c.asText(), std::string(what) + "が日付として読めません。");
       return;
     }
-    const text::SerialParts parts = text::splitSerial(*serial);
-    if (!parts.hasDate) {
+    const auto parts = text::splitSerial(*serial);
+    if (!parts) {
+      add(FindingLevel::Warning, sheetName, row, col, c.asText(), std::string(what) + "が日付として読めません。");
+      return;
+    }
+    if (!parts->hasDate) {
       add(FindingLevel::Warning, sheetName, row, col, c.asText(), std::string(what) + "が日付として読めません（時刻だけです）。");
       return;
     }
-    if (parts.year < 1868 || parts.year > 2100)
+    if (parts->year < 1868 || parts->year > 2100)
       add(FindingLevel::Warning, sheetName, row, col, c.asText(), std::string(what) + "が1868年から2100年の範囲にありません。");
   }
 
@@ -191,12 +190,9 @@ class Checker {
       checkDate(kLandSheet, row, kWitnessDate, land_->cell(row, kWitnessDate), "立会日");
       checkTime(row, land_->cell(row, kWitnessTime));
       checkAreas(row, tolerate ? &tolerance : nullptr);
-      const std::string lot = land_->cell(row, kLot).asText();
-      if (digitCount(lot) > kLotDigits)
-        add(FindingLevel::Warning, kLandSheet, row, kLot, lot, "地番の数字が" + std::to_string(kLotDigits) + "桁を超えています。並び順が正しくなりません。");
-      const std::string branch = land_->cell(row, kBranch).asText();
-      if (digitCount(branch) > kBranchDigits)
-        add(FindingLevel::Warning, kLandSheet, row, kBranch, branch, "支号の数字が" + std::to_string(kBranchDigits) + "桁を超えています。並び順が正しくなりません。");
+      if (const auto problem = FindLotKeyProblem(land_->cell(row, kLotLead), land_->cell(row, kLot), land_->cell(row, kBranch)))
+        add(FindingLevel::Error, kLandSheet, row, problem->column, land_->cell(row, problem->column).asText(),
+            problem->reason + "読み込みもできません。");
     });
   }
 

@@ -4,6 +4,8 @@
 
 #include "data/key_list.h"
 #include "data/load_failure.h"
+#include "data/orders.h"
+#include "excel/cell_ref.h"
 #include "text/vbstring.h"
 
 namespace zamru {
@@ -18,7 +20,7 @@ const excel::SheetView& requireSheet(const SheetSource& source, const char* name
   return *sheet;
 }
 
-[[noreturn]] void overCapacity(const SheetSource& source, const char* sheet, int row, const std::string& what) {
+[[noreturn]] void refuseRow(const SheetSource& source, const char* sheet, int row, const std::string& what) {
   throw LoadFailure("ファイル「" + source.fileName + "」シート「" + sheet + "」" + std::to_string(row) + "行目: " + what);
 }
 
@@ -63,14 +65,16 @@ void ReadLandSheet(const SheetSource& source, Site& site, Host& host) {
   forEachDataRow(sheet, host, [&](int row) {
     if (!sheet.cell(row, 33).isEmpty() && !sheet.cell(row, 34).isEmpty()) {
       if (scratchKeys.count() == Site::kCoOwnerCapacity)
-        overCapacity(source, kLandSheet, row, "共有者の行が" + std::to_string(Site::kCoOwnerCapacity) + "行を超えています。");
+        refuseRow(source, kLandSheet, row, "共有者の行が" + std::to_string(Site::kCoOwnerCapacity) + "行を超えています。");
       const int n = scratchKeys.count() + 1;
       for (int c = 1; c <= Site::kCoOwnerColumns; ++c) scratch.at(n, c) = sheet.cell(row, kCoOwnerSheetColumn[c]);
       scratchKeys.push_back(MakeKeyEntry(sheet.cell(row, 34).asText(), kKeyWidth, n));
     }
     if (!sheet.cell(row, 8).isEmpty()) {
+      if (const auto problem = FindLotKeyProblem(sheet.cell(row, 7), sheet.cell(row, 8), sheet.cell(row, 9)))
+        refuseRow(source, kLandSheet, row, excel::columnLetters(problem->column) + "列: " + problem->reason);
       if (site.allLandCount == Site::kLandCapacity)
-        overCapacity(source, kLandSheet, row, "土地が" + std::to_string(Site::kLandCapacity) + "筆を超えています。");
+        refuseRow(source, kLandSheet, row, "土地が" + std::to_string(Site::kLandCapacity) + "筆を超えています。");
       const int n = ++site.allLandCount;
       for (int c = 1; c <= Site::kLandColumns; ++c) site.allLand(n, c) = sheet.cell(row, kLandSheetColumn[c]);
     }
@@ -88,7 +92,7 @@ void ReadPersonSheet(const SheetSource& source, Site& site, Host& host) {
   site.loadedPersonCount = 0;
   forEachDataRow(sheet, host, [&](int row) {
     if (site.loadedPersonCount == Site::kPersonCapacity)
-      overCapacity(source, kPersonSheet, row, "所有者が" + std::to_string(Site::kPersonCapacity) + "人を超えています。");
+      refuseRow(source, kPersonSheet, row, "所有者が" + std::to_string(Site::kPersonCapacity) + "人を超えています。");
     const int n = ++site.loadedPersonCount;
     for (int c = 1; c <= Site::kPersonColumns; ++c) site.loadedPersons(n, c) = sheet.cell(row, c);
   });
@@ -100,7 +104,7 @@ void ReadHeirSheet(const SheetSource& source, Site& site, Host& host) {
   site.heirCount = 0;
   forEachDataRow(sheet, host, [&](int row) {
     if (site.heirCount == Site::kHeirCapacity)
-      overCapacity(source, kHeirSheet, row, "相続人の行が" + std::to_string(Site::kHeirCapacity) + "行を超えています。");
+      refuseRow(source, kHeirSheet, row, "相続人の行が" + std::to_string(Site::kHeirCapacity) + "行を超えています。");
     const int n = ++site.heirCount;
     for (int c = 1; c <= Site::kHeirColumns; ++c) site.heirs(n, c) = sheet.cell(row, c);
   });
@@ -113,7 +117,7 @@ void ReadHeirSheet(const SheetSource& source, Site& site, Host& host) {
       continue;
     }
     if (site.heirGroups.count() == Site::kHeirGroupCapacity)
-      overCapacity(source, kHeirSheet, r + 1, "相続人のグループ（被相続人）が" + std::to_string(Site::kHeirGroupCapacity) + "を超えています。");
+      refuseRow(source, kHeirSheet, r + 1, "相続人のグループ（被相続人）が" + std::to_string(Site::kHeirGroupCapacity) + "を超えています。");
     site.heirGroups.push_back({key.asText(), r, r});
   }
   site.heirGroupCount = site.heirGroups.count();

@@ -66,6 +66,8 @@ LoadOutcome LoadInputData(Site& site, const excel::WorkbookView& book, const std
       return fail(host, e.what());
     } catch (const CapacityError& e) {
       return fail(host, "ファイル「" + fileName + "」シート「LAND」: " + e.what());
+    } catch (const excel::ExcelError& e) {
+      return fail(host, e.what());  // names the file and sheet itself
     } catch (const std::exception& e) {
       return fail(host, "ファイル「" + fileName + "」: " + e.what());
     }
@@ -76,8 +78,11 @@ LoadOutcome LoadInputData(Site& site, const excel::WorkbookView& book, const std
   site = std::move(*staged);
   try {
     ApplyDetailSettings(book, settings);
-  } catch (const std::exception&) {
-    // The sheet is optional; an unreadable one leaves the items and the loaded data as they are.
+  } catch (const std::exception& e) {
+    // The sheet is optional: an unreadable one leaves the items and the loaded data as they
+    // are, but the user learns that its settings were not taken.
+    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle),
+                 std::string("シート「") + kDetailSettingsSheet + "」を読めないため、その設定は取り込んでいません。\n" + e.what());
   }
   const std::string collisions = DescribeKeyCollisions(site);
   if (!collisions.empty())

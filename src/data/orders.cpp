@@ -1,7 +1,7 @@
 #include "data/orders.h"
 
 #include <cmath>
-#include <regex>
+#include <string_view>
 #include <vector>
 
 #include "data/busy_pointer.h"
@@ -16,10 +16,32 @@ namespace {
 
 constexpr int kTextWidth = 10;
 
-// IsNumeric on the lot text: the whole text, blanks around it allowed, reads as a number.
-bool isNumericText(const std::string& s) {
-  static const std::regex number(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*)");
-  return std::regex_match(s, number);
+// IsNumeric on the lot text: the whole text, blanks around it allowed, reads as a number
+// (sign, digits with one decimal point, exponent). A scan, not a regular expression: the
+// text is the user's and may be 30 000 digits long.
+bool isNumericText(std::string_view s) {
+  const auto blank = [&](size_t i) { return s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'); };
+  const auto digits = [&](size_t& i) {
+    const size_t from = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > from;
+  };
+  size_t i = 0;
+  while (i < s.size() && blank(i)) ++i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool mantissa = digits(i);
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    mantissa = digits(i) || mantissa;
+  }
+  if (!mantissa) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (!digits(i)) return false;
+  }
+  while (i < s.size() && blank(i)) ++i;
+  return i == s.size();
 }
 
 std::string ownerField(const Site& site, int row) {
@@ -55,10 +77,25 @@ std::string TextKeyField(const Cell& cell) { return text::field(cell.asText(), k
 
 std::string OazaKeyField(const Cell& oaza) { return text::field(text::OazaSortForm(oaza.asText()), kTextWidth); }
 
-std::string LotKeyField(const Cell& lead, const Cell& main) {
+double LotSortNumber(const Cell& lead, const Cell& main) {
   const std::string lot = lead.asText() + main.asText();
-  const double value = isNumericText(lot) ? leadingNumber(lot) : leadingNumber(text::LotDigits(lot));
-  return text::zeroPad(std::llround(value), 6);
+  return isNumericText(lot) ? leadingNumber(lot) : leadingNumber(text::LotDigits(lot));
+}
+
+std::string LotKeyField(const Cell& lead, const Cell& main) { return text::keyDigits(LotSortNumber(lead, main), 6); }
+
+std::optional<LotKeyProblem> FindLotKeyProblem(const Cell& lead, const Cell& main, const Cell& branch) {
+  const auto shown = [](const Cell& c) {
+    const std::string t = c.asText();
+    return text::len(t) > 20 ? text::left(t, 20) + "…" : t;
+  };
+  const double lot = LotSortNumber(lead, main);
+  if (!(lot >= 0 && lot < kLotKeyMax + 0.5))
+    return LotKeyProblem{8, "地番「" + shown(main) + "」では土地を並べられません。地番は0から" + numberText(kLotKeyMax) + "までの数にして下さい。"};
+  const double b = std::fabs(leadingNumber(branch.asText()));
+  if (!(b < text::kBranchKeyMax + 0.5))
+    return LotKeyProblem{9, "支号「" + shown(branch) + "」では土地を並べられません。支号は4桁までの数にして下さい。"};
+  return std::nullopt;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The order lists the documents walk: fixed-layout key texts ending in the Land row
 // number, sorted as text, so that records themselves are never sorted.
+#include <optional>
 #include <string>
 
 #include "data/site.h"
@@ -26,5 +27,19 @@ KeyList LocationOwnerOrderOf(const Site& site);
 std::string TextKeyField(const Cell& cell);            // 10 characters
 std::string OazaKeyField(const Cell& oaza);            // 10 characters
 std::string LotKeyField(const Cell& lead, const Cell& main);  // 6 digits
+
+// The number a lot (Land columns 7 and 8) sorts by: the lot text as a number, or the
+// digits in it; the key holds 0 to kLotKeyMax.
+double LotSortNumber(const Cell& lead, const Cell& main);
+inline constexpr double kLotKeyMax = 999999;
+
+// A lot or branch number that its key cannot hold (a negative lot, seven digits,
+// 1E+308, a branch beyond 9999) would sort the parcel anywhere; the loader refuses it
+// and the input check lists it. The column (8 lot, 9 branch) and the reason.
+struct LotKeyProblem {
+  int column = 0;
+  std::string reason;
+};
+std::optional<LotKeyProblem> FindLotKeyProblem(const Cell& lead, const Cell& main, const Cell& branch);
 
 }  // namespace zamru

@@ -5,6 +5,7 @@
 
 #include "excel/workbook_view.h"
 #include "excel/xml_part.h"
+#include "excel/xml_pieces.h"
 
 namespace zamru::excel {
 
@@ -28,15 +29,19 @@ std::string plainText(const pugi::xml_node& si, bool& simple) {
 }
 }  // namespace
 
-SharedStrings::SharedStrings(std::string xml, const std::string& part) : xml_(std::move(xml)) {
-  pugi::xml_document doc;
-  parseXml(doc, xml_, part);
-  for (auto si : children(doc.document_element(), "si")) {
-    bool simple = false;
-    texts_.push_back(plainText(si, simple));
-    if (simple) plain_.emplace(texts_.back(), static_cast<unsigned>(texts_.size() - 1));
-  }
+SharedStrings::SharedStrings(std::unique_ptr<PartStream> xml) {
+  const std::string part = xml->part();
+  XmlPieceReader reader(std::move(xml), "sst", 1);
+  pugi::xml_document piece;
+  while (reader.next(piece))
+    for (auto si : children(piece, "si")) {
+      bool simple = false;
+      texts_.push_back(plainText(si, simple));
+      simple_.push_back(simple);
+    }
   original_ = texts_.size();
+  pugi::xml_document doc;
+  parseXml(doc, reader.layout(), part);
   if (auto count = doc.document_element().attribute("count")) originalRefs_ = count.as_llong();
 }
 
@@ -46,6 +51,11 @@ const std::string& SharedStrings::text(size_t i) const {
 }
 
 unsigned SharedStrings::indexOf(const std::string& text) {
+  if (!plainBuilt_) {
+    for (size_t i = 0; i < simple_.size(); ++i)
+      if (simple_[i]) plain_.emplace(texts_[i], static_cast<unsigned>(i));
+    plainBuilt_ = true;
+  }
   const auto [it, inserted] = plain_.emplace(text, static_cast<unsigned>(texts_.size()));
   if (inserted) texts_.push_back(text);
   return it->second;
@@ -86,15 +96,15 @@ void appendTextElement(std::string& out, std::string_view text, const std::strin
   out += "</" + prefix + "t>";
 }
 
-std::string SharedStrings::bytes() const {
-  if (!changed()) return xml_;
+std::string SharedStrings::bytes(const std::string& original) const {
+  if (!changed()) return original;
   std::string added;
   for (size_t i = original_; i < texts_.size(); ++i) {
     added += "<si>";
     appendTextElement(added, texts_[i]);
     added += "</si>";
   }
-  std::string out = xml_;
+  std::string out = original;
   if (out.empty()) {
     out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
           "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"0\" uniqueCount=\"0\"></sst>";

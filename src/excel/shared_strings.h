@@ -1,17 +1,20 @@
 #pragma once
 // The workbook's shared string table. Existing entries are never rewritten (they may
 // carry rich text and furigana); new texts are appended when the workbook is saved.
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace zamru::excel {
 
+class PartStream;
+
 class SharedStrings {
  public:
-  SharedStrings() = default;
-  // `xml` may be empty: the workbook has no table yet.
-  SharedStrings(std::string xml, const std::string& part);
+  SharedStrings() = default;  // the workbook has no table yet
+  // Reads the table a piece at a time; its text is not kept.
+  explicit SharedStrings(std::unique_ptr<PartStream> xml);
 
   size_t size() const { return texts_.size(); }
   // The plain text of entry i (rich text runs joined, furigana left out).
@@ -22,13 +25,16 @@ class SharedStrings {
   void setReferenceCount(long count) { refs_ = count; }
 
   bool changed() const { return texts_.size() > original_ || (originalRefs_ >= 0 && refs_ >= 0 && refs_ != originalRefs_); }
-  // The table with the new entries appended to the original bytes.
-  std::string bytes() const;
+  // The table with the new entries appended to `original`, the bytes it was read from
+  // ("" when the workbook had none).
+  std::string bytes(const std::string& original) const;
 
  private:
-  std::string xml_;
   std::vector<std::string> texts_;
-  std::unordered_map<std::string, unsigned> plain_;  // entries that are a single plain <t>
+  // Entries that are a single plain <t>, found on the first indexOf: reading never needs them.
+  std::vector<bool> simple_;
+  std::unordered_map<std::string, unsigned> plain_;
+  bool plainBuilt_ = false;
   size_t original_ = 0;
   long originalRefs_ = -1;  // -1: the table does not say
   long refs_ = -1;

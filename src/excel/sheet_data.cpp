@@ -55,26 +55,27 @@ ValueType typeOf(std::string_view t) {
 }
 }  // namespace
 
-void SheetData::parse(const pugi::xml_node& sheetData) {
-  rows.clear();
-  int lastR = 0;
-  for (auto rowNode : sheetData.children()) {
+void SheetData::appendRows(const pugi::xml_node& parent) {
+  for (auto rowNode : parent.children()) {
     if (rowNode.type() != pugi::node_element || localName(rowNode) != "row") continue;
     XRow row;
-    row.r = rowNode.attribute("r").as_int(lastR + 1);
+    const long long r = rowNode.attribute("r").as_llong(rows.empty() ? 1 : rows.back().r + 1);
+    if (r < 1 || r > kMaxRow) throw ExcelError("行番号 " + std::to_string(r) + " がシートの範囲 (1～" + std::to_string(kMaxRow) + ") にありません");
+    row.r = static_cast<int>(r);
     std::string attrs;
     for (auto a : rowNode.attributes()) {
       const std::string_view n = a.name();
       if (n != "r" && n != "spans") appendAttr(attrs, a);
     }
     row.attrs = intern(std::move(attrs));
-    int lastC = 0;
+    bool cellsInOrder = true;
     for (auto c : rowNode.children()) {
       if (c.type() != pugi::node_element || localName(c) != "c") continue;
       XCell cell;
       CellRef ref;
-      cell.col = static_cast<std::uint16_t>(parseCellRef(c.attribute("r").value(), ref) ? ref.col : lastC + 1);
-      lastC = cell.col;
+      const int col = parseCellRef(c.attribute("r").value(), ref) ? ref.col : (row.cells.empty() ? 1 : row.cells.back().col + 1);
+      if (col > kMaxCol) throw ExcelError(std::to_string(row.r) + "行目の列がシートの範囲 (XFD まで) を超えています");
+      cell.col = static_cast<std::uint16_t>(col);
       const unsigned style = c.attribute("s").as_uint(0);
       if (style > 0xFFFF) throw ExcelError("セル " + std::string(c.attribute("r").value()) + " の書式番号 " + std::to_string(style) + " が大きすぎます");
       cell.style = static_cast<std::uint16_t>(style);
@@ -104,23 +105,36 @@ void SheetData::parse(const pugi::xml_node& sheetData) {
         }
       }
       if (extra.hasFormula || !extra.attrs.empty()) cell.extra = addExtra(std::move(extra));
-      if (!row.cells.empty() && row.cells.back().col >= cell.col) {
-        // Out-of-order cells would corrupt the output: keep them sorted, last one wins.
-        auto it = std::lower_bound(row.cells.begin(), row.cells.end(), cell.col, [](const XCell& x, int col) { return x.col < col; });
-        if (it != row.cells.end() && it->col == cell.col) *it = cell;
-        else row.cells.insert(it, cell);
-      } else {
-        row.cells.push_back(cell);
+      if (cell.type != ValueType::None) ++values_;
+      if (!row.cells.empty() && row.cells.back().col >= cell.col) cellsInOrder = false;
+      row.cells.push_back(cell);
+    }
+    if (!cellsInOrder) {
+      // Out-of-order cells would corrupt the output: sorted once, the last of a column wins.
+      std::stable_sort(row.cells.begin(), row.cells.end(), [](const XCell& a, const XCell& b) { return a.col < b.col; });
+      std::vector<XCell> unique;
+      for (const auto& c : row.cells) {
+        if (!unique.empty() && unique.back().col == c.col) unique.back() = c;
+        else unique.push_back(c);
       }
+      row.cells = std::move(unique);
     }
-    lastR = row.r;
-    if (!rows.empty() && rows.back().r >= row.r) {
-      auto& target = rowAt(row.r);
-      target = std::move(row);
-    } else {
-      rows.push_back(std::move(row));
-    }
+    if (!rows.empty() && rows.back().r >= row.r) rowsInOrder_ = false;
+    rows.push_back(std::move(row));
   }
+}
+
+void SheetData::finishRows() {
+  if (rowsInOrder_) return;
+  std::stable_sort(rows.begin(), rows.end(), [](const XRow& a, const XRow& b) { return a.r < b.r; });
+  std::vector<XRow> unique;
+  unique.reserve(rows.size());
+  for (auto& r : rows) {
+    if (!unique.empty() && unique.back().r == r.r) unique.back() = std::move(r);
+    else unique.push_back(std::move(r));
+  }
+  rows = std::move(unique);
+  rowsInOrder_ = true;
 }
 
 namespace {

@@ -44,7 +44,16 @@ struct XRow {
 class SheetData {
  public:
   SheetData();
-  void parse(const pugi::xml_node& sheetData);
+  // The <row> children of `parent` (a piece of <sheetData>), after the rows read so far.
+  // Throws ExcelError on a row or column number outside the sheet.
+  void appendRows(const pugi::xml_node& parent);
+  // Puts rows (and cells) that came out of order into order, the last of equal numbers
+  // winning, as Excel reads them; cheap when they came in order.
+  void finishRows();
+  // Whether every row so far came after the one before it.
+  bool rowsInOrder() const { return rowsInOrder_; }
+  // Cells that hold a value, counted as rows are appended.
+  size_t valueCount() const { return values_; }
   // Writes the <row> elements; `prefix` is the namespace prefix the sheet uses ("" or "x:").
   void write(PartWriter& out, const std::string& prefix) const;
 
@@ -70,6 +79,8 @@ class SheetData {
  private:
   std::vector<std::string> pool_;
   std::vector<CellExtra> extras_;
+  bool rowsInOrder_ = true;
+  size_t values_ = 0;
 };
 
 }  // namespace zamru::excel

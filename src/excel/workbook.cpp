@@ -1,11 +1,14 @@
 #include "excel/workbook.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "excel/number_format.h"
 #include "excel/workbook_view.h"
 #include "excel/worksheet.h"
+#include "text/serial_date.h"
 
 namespace zamru::excel {
 
@@ -37,7 +40,7 @@ Workbook::Workbook(const std::filesystem::path& file) : package_(file) {
   workbookRels_ = relationshipsOf(workbookPart_);
 
   stringsPart_ = workbookRels_.partOfType(rel::kSharedStrings);
-  if (!stringsPart_.empty() && package_.has(stringsPart_)) strings_ = SharedStrings(package_.read(stringsPart_), stringsPart_);
+  if (!stringsPart_.empty() && package_.has(stringsPart_)) strings_ = SharedStrings(package_.stream(stringsPart_));
   const auto stylesPart = workbookRels_.partOfType(rel::kStyles);
   if (!stylesPart.empty() && package_.has(stylesPart)) dateStyles_ = dateStyles(package_.read(stylesPart), stylesPart);
 
@@ -98,8 +101,53 @@ Workbook::SheetEntry* Workbook::entry(const std::string& name) {
 
 Worksheet& Workbook::load(SheetEntry& e) {
   if (!e.worksheet) throw ExcelError("シート「" + e.name + "」はワークシートではありません: " + u8(file()));
-  if (!e.loaded) e.loaded = std::make_unique<Worksheet>(*this, e.part, e.name, package_.read(e.part));
+  if (!e.loaded) e.loaded = std::make_unique<Worksheet>(*this, e.part, e.name, package_.stream(e.part));
   return *e.loaded;
+}
+
+std::optional<Workbook::SheetPart> Workbook::worksheetPart(const std::string& name) {
+  auto* e = entry(name);
+  if (!e) return std::nullopt;
+  if (!e->worksheet) throw ExcelError("シート「" + e->name + "」はワークシートではありません: " + u8(file()));
+  return SheetPart{e->name, e->part};
+}
+
+std::optional<Workbook::SheetPart> Workbook::worksheetPart(int index1) {
+  if (index1 < 1 || index1 > static_cast<int>(sheets_.size())) return std::nullopt;
+  return worksheetPart(sheets_[static_cast<size_t>(index1 - 1)].name);
+}
+
+Cell Workbook::valueOf(const SheetData& data, const XCell& c) const {
+  switch (c.type) {
+    case ValueType::None: return {};
+    case ValueType::Number: {
+      const std::string& raw = data.pooled(c.value);
+      const double v = std::strtod(raw.c_str(), nullptr);
+      // A spreadsheet never stores an infinity or NaN; such a value is shown as written.
+      if (!std::isfinite(v)) return Cell::fromText(raw);
+      if (isDateStyle(c.style)) {
+        const double serial = date1904_ ? v + 1462 : v;
+        if (text::isSpreadsheetDate(serial)) return Cell::fromDate(serial);
+      }
+      return Cell::fromNumber(v);
+    }
+    case ValueType::Shared: return Cell::fromText(strings_.text(c.value));
+    case ValueType::Inline: {
+      pugi::xml_document doc;
+      const std::string xml = "<is>" + data.pooled(c.value) + "</is>";
+      doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+      std::string text;
+      for (auto n : doc.document_element().children()) {
+        if (localName(n) == "t") text += n.text().get();
+        else if (localName(n) == "r") text += child(n, "t").text().get();
+      }
+      return Cell::fromText(text);
+    }
+    case ValueType::Boolean: return Cell::fromText(data.pooled(c.value) == "1" ? "True" : "False");
+    case ValueType::FormulaText:
+    case ValueType::Error: return Cell::fromText(data.pooled(c.value));
+  }
+  return {};
 }
 
 Worksheet* Workbook::findSheet(const std::string& name) {
@@ -207,7 +255,7 @@ void Workbook::stageChanges() {
       relsChanged_ = true;
       addContentType(stringsPart_, "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
     }
-    package_.replace(stringsPart_, strings_.bytes());
+    package_.replace(stringsPart_, strings_.bytes(package_.readStored(stringsPart_)));
   }
   if (workbookChanged_) package_.replace(workbookPart_, writeXml(workbook_));
   if (relsChanged_) storeRelationships(workbookRels_);

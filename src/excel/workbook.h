@@ -6,11 +6,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "excel/formula_refs.h"
 #include "excel/shared_strings.h"
+#include "excel/sheet_data.h"
+#include "text/cell.h"
 #include "excel/xml_part.h"
 #include "excel/zip_package.h"
 
@@ -32,6 +35,15 @@ class Workbook {
   // nullptr when absent; a chart sheet is not a worksheet and is refused with ExcelError.
   Worksheet* findSheet(const std::string& name);
   Worksheet* findSheet(int index1);
+  // A worksheet's name and part without loading it, for reading it a piece at a time;
+  // nothing when absent, ExcelError for a chart sheet.
+  struct SheetPart {
+    std::string name, part;
+  };
+  std::optional<SheetPart> worksheetPart(const std::string& name);
+  std::optional<SheetPart> worksheetPart(int index1);
+  // The value of a cell of a sheet of this workbook, as the readers deliver it.
+  Cell valueOf(const SheetData& data, const XCell& cell) const;
   // Throws ExcelError naming the sheet when absent.
   Worksheet& sheet(const std::string& name);
   Worksheet& sheet(int index1);

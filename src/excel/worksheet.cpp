@@ -9,6 +9,7 @@
 #include "excel/workbook.h"
 #include "excel/workbook_view.h"
 #include "excel/xml_part.h"
+#include "excel/xml_pieces.h"
 
 namespace zamru::excel {
 
@@ -20,13 +21,21 @@ constexpr const char* kBreaksComment = "zamru-row-breaks";
 std::string markOf(const char* comment) { return std::string("<!--") + comment + "-->"; }
 }
 
-Worksheet::Worksheet(Workbook& book, std::string part, std::string name, const std::string& xml)
+Worksheet::Worksheet(Workbook& book, std::string part, std::string name, std::unique_ptr<PartStream> xml)
     : book_(book), part_(std::move(part)), name_(std::move(name)) {
-  parseXml(doc_, xml, part_);
+  // The rows go into the compact model a piece at a time; only the rest of the part
+  // becomes a tree.
+  try {
+    XmlPieceReader reader(std::move(xml), "sheetData", 2);
+    pugi::xml_document piece;
+    while (reader.next(piece)) data_.appendRows(piece);
+    data_.finishRows();
+    parseXml(doc_, reader.layout(), part_);
+  } catch (const ExcelError& e) {
+    throw ExcelError("シート「" + name_ + "」: " + e.what());
+  }
   prefix_ = prefixOf(root());
   auto sheetData = ensureChild("sheetData");
-  data_.parse(sheetData);
-  while (auto c = sheetData.first_child()) sheetData.remove_child(c);
   sheetData.append_child(pugi::node_comment).set_value(kSheetDataComment);
   loadLayout();
 }
@@ -176,31 +185,7 @@ std::string Worksheet::bytes() const {
 
 Cell Worksheet::cell(int row, int col) const {
   const XCell* c = data_.findCell(row, col);
-  if (!c) return {};
-  switch (c->type) {
-    case ValueType::None: return {};
-    case ValueType::Number: {
-      const double v = std::strtod(data_.pooled(c->value).c_str(), nullptr);
-      if (book_.isDateStyle(c->style)) return Cell::fromDate(book_.date1904() ? v + 1462 : v);
-      return Cell::fromNumber(v);
-    }
-    case ValueType::Shared: return Cell::fromText(book_.sharedStrings().text(c->value));
-    case ValueType::Inline: {
-      pugi::xml_document doc;
-      const std::string xml = "<is>" + data_.pooled(c->value) + "</is>";
-      doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-      std::string text;
-      for (auto n : doc.document_element().children()) {
-        if (localName(n) == "t") text += n.text().get();
-        else if (localName(n) == "r") text += child(n, "t").text().get();
-      }
-      return Cell::fromText(text);
-    }
-    case ValueType::Boolean: return Cell::fromText(data_.pooled(c->value) == "1" ? "True" : "False");
-    case ValueType::FormulaText:
-    case ValueType::Error: return Cell::fromText(data_.pooled(c->value));
-  }
-  return {};
+  return c ? book_.valueOf(data_, *c) : Cell{};
 }
 
 size_t Worksheet::sharedStringCells() const {

@@ -21,6 +21,7 @@ namespace zamru::excel {
 
 class Workbook;
 class Drawing;
+class PartStream;
 class Worksheet;
 
 // A text box drawn over the sheet, positioned in points from the sheet's left edge and
@@ -49,7 +50,7 @@ struct RowBlock {
 
 class Worksheet {
  public:
-  Worksheet(Workbook& book, std::string part, std::string name, const std::string& xml);
+  Worksheet(Workbook& book, std::string part, std::string name, std::unique_ptr<PartStream> xml);
   ~Worksheet();
 
   const std::string& name() const { return name_; }

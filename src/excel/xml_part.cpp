@@ -3,13 +3,35 @@
 #include <set>
 #include <sstream>
 
+#include "excel/read_limits.h"
 #include "excel/workbook_view.h"
 
 namespace zamru::excel {
 
+namespace {
+// pugixml frees a removed subtree by recursion, so a part nested deeper than any
+// workbook is refused before the program touches it (the walk itself is iterative).
+struct DepthCheck : pugi::xml_tree_walker {
+  bool tooDeep = false;
+  bool for_each(pugi::xml_node&) override {
+    tooDeep = depth() >= kMaxXmlDepth;
+    return !tooDeep;
+  }
+};
+}  // namespace
+
 void parseXml(pugi::xml_document& doc, const std::string& bytes, const std::string& part) {
+  if (bytes.size() > kMaxTreeBytes)
+    throw ExcelError("ブック内の部品 " + part + " が大きすぎます（" + std::to_string(kMaxTreeBytes >> 20) +
+                     " MB を超えています）。壊れているか、Excel のブックではありません");
   const auto result = doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   if (!result) throw ExcelError("ブック内のXMLが壊れています: " + part + " (" + result.description() + ")");
+  DepthCheck check;
+  doc.traverse(check);
+  if (check.tooDeep) {
+    doc.reset();
+    throw ExcelError("ブック内のXMLの入れ子が深すぎます（" + std::to_string(kMaxXmlDepth) + "段を超えています）: " + part);
+  }
 }
 
 namespace {

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
-#include <system_error>
+#include <optional>
 
+#include "excel/read_limits.h"
 #include "excel/workbook_view.h"
 #include "excel/zip_writer.h"
+#include "text/file_replacement.h"
 
 namespace zamru::excel {
 
@@ -42,25 +44,79 @@ bool ZipPackage::has(const std::string& part) const {
   return replaced_.count(part) || produced_.count(part) || std::find(order_.begin(), order_.end(), part) != order_.end();
 }
 
-std::string ZipPackage::read(const std::string& part) const {
+PartStream::~PartStream() {
+  if (file_) zip_fclose(file_);
+}
+
+size_t PartStream::read(char* out, size_t n) {
+  if (inMemory_) {
+    const size_t got = std::min(n, memory_.size() - static_cast<size_t>(done_));
+    memory_.copy(out, got, static_cast<size_t>(done_));
+    done_ += got;
+    return got;
+  }
+  // One byte more than the entry declares tells a lying entry from an honest one.
+  const std::uint64_t room = std::min<std::uint64_t>(n, declared_ + 1 - done_);
+  const auto got = room ? zip_fread(file_, out, room) : 0;
+  if (got < 0) throw ExcelError("ブック内の部品が壊れています: " + part_ + " (" + where_ + ")");
+  done_ += static_cast<std::uint64_t>(got);
+  if (done_ > declared_ || (got == 0 && done_ != declared_))
+    throw ExcelError("ブック内の部品が壊れています（展開した大きさが記録と違います）: " + part_ + " (" + where_ + ")");
+  return static_cast<size_t>(got);
+}
+
+std::unique_ptr<PartStream> ZipPackage::stream(const std::string& part) const {
+  std::unique_ptr<PartStream> s(new PartStream(part, u8(file_)));
   if (removed_.count(part)) throw ExcelError("ブック内の部品がありません: " + part);
-  if (auto it = replaced_.find(part); it != replaced_.end()) return it->second;
+  if (auto it = replaced_.find(part); it != replaced_.end()) {
+    s->memory_ = it->second;
+    s->inMemory_ = true;
+    return s;
+  }
   if (auto it = produced_.find(part); it != produced_.end()) {
     WholePartWriter w;
     it->second(w);
-    return std::move(w.text);
+    s->memory_ = std::move(w.text);
+    s->inMemory_ = true;
+    return s;
   }
+  openEntry(*s);
+  return s;
+}
+
+void ZipPackage::openEntry(PartStream& s) const {
+  const std::string& part = s.part();
   zip_stat_t st;
   if (zip_stat(zip_, part.c_str(), 0, &st) != 0) throw ExcelError("ブック内の部品がありません: " + part + " (" + u8(file_) + ")");
-  std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen(zip_, part.c_str(), 0), zip_fclose);
-  if (!f) throw ExcelError("ブック内の部品を読めません: " + part + " (" + u8(file_) + ")");
-  std::string out(st.size, '\0');
-  zip_uint64_t done = 0;
-  while (done < st.size) {
-    const auto got = zip_fread(f.get(), out.data() + done, st.size - done);
-    if (got <= 0) throw ExcelError("ブック内の部品が壊れています: " + part + " (" + u8(file_) + ")");
-    done += static_cast<zip_uint64_t>(got);
-  }
+  if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxPartBytes)
+    throw ExcelError("ブック内の部品 " + part + " は展開すると " + std::to_string(st.size >> 20) + " MB になり、読み込める大きさ (" +
+                     std::to_string(kMaxPartBytes >> 20) + " MB) を超えています。壊れているか、Excel のブックではありません (" + u8(file_) + ")");
+  s.declared_ = st.size;
+  s.file_ = zip_fopen(zip_, part.c_str(), 0);
+  if (!s.file_) throw ExcelError("ブック内の部品を読めません: " + part + " (" + u8(file_) + ")");
+}
+
+std::string ZipPackage::read(const std::string& part) const {
+  if (!removed_.count(part))
+    if (auto it = replaced_.find(part); it != replaced_.end()) return it->second;
+  const auto s = stream(part);
+  if (s->inMemory_) return std::move(s->memory_);
+  return readAll(*s);
+}
+
+std::string ZipPackage::readStored(const std::string& part) const {
+  if (zip_name_locate(zip_, part.c_str(), 0) < 0) return {};
+  std::unique_ptr<PartStream> s(new PartStream(part, u8(file_)));
+  openEntry(*s);
+  return readAll(*s);
+}
+
+std::string ZipPackage::readAll(PartStream& s) const {
+  std::string out(s.declared_, '\0');
+  size_t done = 0;
+  while (const size_t got = s.read(out.data() + done, out.size() - done)) done += got;
+  char extra;
+  if (s.read(&extra, 1) != 0) throw ExcelError("ブック内の部品が壊れています: " + s.part() + " (" + u8(file_) + ")");
   return out;
 }
 
@@ -95,12 +151,14 @@ std::vector<std::string> ZipPackage::parts() const {
 }
 
 void ZipPackage::save(const std::filesystem::path& target, int deflateLevel) const {
-  auto temp = target;
-  temp += ".zamru-tmp";
-  std::error_code ec;
-  std::filesystem::remove(temp, ec);
+  std::optional<text::FileReplacement> file;
   try {
-    ZipWriter out(temp, deflateLevel);
+    file.emplace(target);
+  } catch (const text::FileError& e) {
+    throw ExcelError(e.what());
+  }
+  try {
+    ZipWriter out(file->fd(), target, deflateLevel);
     for (const auto& part : parts()) {
       if (auto it = replaced_.find(part); it != replaced_.end()) {
         out.addDeflated(part, [&](PartWriter& w) { w.text = it->second; });
@@ -136,13 +194,12 @@ void ZipPackage::save(const std::filesystem::path& target, int deflateLevel) con
     }
     out.finish();
   } catch (const ExcelError& e) {
-    std::filesystem::remove(temp, ec);
     throw ExcelError("ファイルを書き込めません: " + u8(target) + " (" + e.what() + ")");
   }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw ExcelError("ファイルを置き換えられません(開かれていませんか): " + u8(target));
+  try {
+    file->commit();
+  } catch (const text::FileError& e) {
+    throw ExcelError(e.what());
   }
 }
 

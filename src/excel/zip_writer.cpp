@@ -3,6 +3,8 @@
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
 #include <limits>
@@ -74,9 +76,14 @@ class ZipWriter::Deflater final : public PartWriter {
   std::string levelBuffer_, buffer_;
 };
 
-ZipWriter::ZipWriter(const std::filesystem::path& file, int deflateLevel) : file_(file), level_(deflateLevel) {
-  out_ = std::fopen(u8(file).c_str(), "wb");
-  if (!out_) throw ExcelError("ファイルを書き込めません: " + u8(file));
+ZipWriter::ZipWriter(int fd, const std::filesystem::path& file, int deflateLevel) : file_(file), level_(deflateLevel) {
+  // A stream of its own on the caller's file, which stays open for the caller to finish.
+  const int own = ::dup(fd);
+  out_ = own < 0 ? nullptr : ::fdopen(own, "wb");
+  if (!out_) {
+    if (own >= 0) ::close(own);
+    throw ExcelError("ファイルを書き込めません: " + u8(file));
+  }
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);

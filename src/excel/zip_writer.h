@@ -16,8 +16,9 @@ namespace zamru::excel {
 
 class ZipWriter {
  public:
-  // Throws ExcelError when the file cannot be created.
-  explicit ZipWriter(const std::filesystem::path& file, int deflateLevel);
+  // Writes into the open file `fd` (the caller's temporary file, named `file` in
+  // messages). Throws ExcelError when it cannot be written.
+  ZipWriter(int fd, const std::filesystem::path& file, int deflateLevel);
   ~ZipWriter();
   ZipWriter(const ZipWriter&) = delete;
   ZipWriter& operator=(const ZipWriter&) = delete;

@@ -1,6 +1,7 @@
 #include "exchange/sfc_convert.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -184,15 +185,20 @@ Written writeConverted(const Site& site, const SfcOptions& options, const SfcDra
       const std::string prefix = TextPrefix(t);
       long number = InstanceNumber(t);
       int tier = 1;
-      const AttributeText first = BuildAttributeText(site, row, 0, options);
-      std::string out = "#" + std::to_string(number) + " =" +
-                        BuildTextFeature(lot, prefix, first.text, tier, first.coOwnerMark, placement);
-      for (int k = 1; k < 4; ++k) {
-        const AttributeText a = BuildAttributeText(site, row, k, options);
-        if (a.text.empty()) continue;
-        number = numbers.after(number);
-        out += "\nSXF*/\n\n/*SXF\n#" + std::to_string(number) + " =" +
-               BuildTextFeature(lot, prefix, a.text, ++tier, a.coOwnerMark, placement);
+      std::string out;
+      try {
+        const AttributeText first = BuildAttributeText(site, row, 0, options);
+        out = "#" + std::to_string(number) + " =" +
+              BuildTextFeature(lot, prefix, first.text, tier, first.coOwnerMark, placement);
+        for (int k = 1; k < 4; ++k) {
+          const AttributeText a = BuildAttributeText(site, row, k, options);
+          if (a.text.empty()) continue;
+          number = numbers.after(number);
+          out += "\nSXF*/\n\n/*SXF\n#" + std::to_string(number) + " =" +
+                 BuildTextFeature(lot, prefix, a.text, ++tier, a.coOwnerMark, placement);
+        }
+      } catch (const SfcError& e) {
+        throw SfcError(std::to_string(i + 1) + "行目の地番「" + lot.f[3] + "」: " + e.what());
       }
       for (size_t start = 0; start <= out.size();) {
         const auto end = std::min(out.find('\n', start), out.size());
@@ -258,6 +264,11 @@ SfcOutcome ConvertSfc(const Site& site, const SfcOptions& options, const std::fi
     host.setStatus(1, "異常終了");
     host.message(MessageIcon::Error, std::string(text::kConfirmTitle),
                  "SFCファイルを変換できません。\n" + drawingFile.string() + "\n" + e.what());
+  } catch (const std::bad_alloc&) {
+    host.setStatus(1, "異常終了");
+    host.message(MessageIcon::Error, std::string(text::kConfirmTitle),
+                 "SFCファイルを変換できません。\n" + drawingFile.string() +
+                     "\nメモリが足りません。図面を分けてから再度実行して下さい。");
   }
   host.setBusy(false);
   return outcome;

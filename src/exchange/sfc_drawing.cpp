@@ -94,9 +94,11 @@ std::string SfcDrawing::layerName(int k) const {
 SfcDrawing ReadSfcDrawing(const std::filesystem::path& file) {
   std::string bytes;
   std::string error;
-  if (!readWholeFile(file, bytes, &error)) throw SfcError(error);
+  if (!readWholeFile(file, bytes, &error, kDrawingReadLimit)) throw SfcError(error);
   SfcDrawing d;
+  int lineNo = 0;
   for (auto& raw : splitLines(bytes)) {
+    ++lineNo;
     SfcLine line{std::move(raw), {}};
     line.text = text::decodeCp932(line.bytes).text;
     const std::string& t = line.text;
@@ -106,7 +108,18 @@ SfcDrawing ReadSfcDrawing(const std::filesystem::path& file) {
         throw SfcError(file.filename().string() + ": レイヤが50を超えています。");
       d.layers.push_back(LayerNameOf(t));
     }
-    if (startsInstance(t)) d.instanceNumbers.insert(InstanceNumber(t));
+    if (startsInstance(t)) {
+      const long number = InstanceNumber(t);
+      // Added instances are numbered after the drawing's: a number that does not fit would
+      // come out as the same negative number twice.
+      if (number < 0) {
+        std::string id = t.substr(0, t.find('='));
+        while (!id.empty() && id.back() == ' ') id.pop_back();
+        throw SfcError(std::to_string(lineNo) + "行目のインスタンス番号「" + id + "」は" +
+                       std::to_string(kInstanceNumberDigits) + "桁までの番号ではありません。");
+      }
+      d.instanceNumbers.insert(number);
+    }
     d.lines.push_back(std::move(line));
   }
   return d;

@@ -2,6 +2,7 @@
 // An SFC drawing read line by line: each line's bytes as stored (copied unchanged into
 // the converted drawing) and its text, with the frame the conversion needs - the
 // layer names, the scale and the instance numbers already in use.
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -30,8 +31,16 @@ struct SfcDrawing {
   std::string layerName(int k) const;
 };
 
-// Lines end in CR LF, CR or LF. Throws SfcError naming the file when it cannot be read
-// or declares more than 50 layers.
+// The largest drawing read. Real SFC drawings, even a whole district on one sheet, hold
+// some tens of megabytes. The conversion keeps a drawing about eight times over in memory
+// (each line's bytes and text, and the new drawing; a 100 MB drawing peaks at 850 MB), so
+// 128 MB leaves room for the largest real drawings while a drawing at the limit stays
+// within about 1.1 GB, which an office computer has to spare.
+inline constexpr std::uint64_t kDrawingReadLimit = 128ull << 20;
+
+// Lines end in CR LF, CR or LF. Throws SfcError naming the file when it cannot be read, is
+// no regular file, is larger than kDrawingReadLimit, declares more than 50 layers or an
+// instance number of more than 15 digits (naming the line).
 SfcDrawing ReadSfcDrawing(const std::filesystem::path& file);
 
 // The layer name of a layer_feature line: after the first backslash and the quote

@@ -46,11 +46,21 @@ TextFeature ParseTextFeature(std::string_view line) {
 }
 
 long InstanceNumber(std::string_view line) {
-  // Read up to the first non-digit rather than up to a fixed place before "=": a writer
-  // that leaves out the blank before "=" must not have its last digit cut off, which
-  // would give the converted text the number of another instance.
-  if (text::find(line, "=") < 3) return 0;
-  return static_cast<long>(leadingNumber(text::mid(line, 2)));
+  // Every digit up to the "=" rather than up to a fixed place before it: a writer that
+  // leaves out the blank before "=" must not have its last digit cut off, which would give
+  // the converted text the number of another instance.
+  const auto eq = line.find('=');
+  if (line.empty() || line[0] != '#' || eq == std::string_view::npos || eq < 2) return 0;
+  std::string_view id = line.substr(1, eq - 1);
+  while (!id.empty() && id.front() == ' ') id.remove_prefix(1);
+  while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
+  if (id.empty() || id.size() > kInstanceNumberDigits) return -1;
+  long n = 0;
+  for (char c : id) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
 }
 
 std::string TextPrefix(std::string_view line) {
@@ -66,6 +76,7 @@ Point Za_Hkn(double x0, double y0, double angleDegrees, double dx, double dy) {
 }
 
 std::string FixedSix(double v) {
+  if (!std::isfinite(v)) throw SfcError("文字の位置または幅が数値として大きすぎます（無限大になります）。");
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.6f", v);
   std::string s = buf;

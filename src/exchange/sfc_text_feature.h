@@ -20,7 +20,11 @@ struct TextFeature {
 
 TextFeature ParseTextFeature(std::string_view line);
 
-// The instance number: the digits after "#", 0 for a line that is no instance.
+// Instance numbers of up to 15 digits: far beyond any drawing, and the numbers added after
+// the highest stay exact and never overflow.
+inline constexpr size_t kInstanceNumberDigits = 15;
+// The instance number: the digits between "#" and "=", 0 for a line that is no instance,
+// -1 when they are not a number of up to 15 digits ("#1e30 =", "#18446744073709551616 =").
 long InstanceNumber(std::string_view line);
 // Everything from after the first "=" up to and including the quote that opens the
 // string: " text_string_feature('layer','colour','font',\'".
@@ -45,11 +49,13 @@ Point Za_Hkn(double x0, double y0, double angleDegrees, double dx, double dy);
 // The body of instance line E below the lot number (E = 1 for the lot number's own
 // line): prefix, the attribute text, position, height, width, spacing 0 and the lot
 // number's angle and trailing parameters. A co-owned parcel's owner text is drawn in
-// colour 6 with font 1. Throws SfcError when the lot-number string is empty.
+// colour 6 with font 1. Throws SfcError when the lot-number string is empty or a value
+// written would be infinite.
 std::string BuildTextFeature(const TextFeature& lot, const std::string& prefix, const std::string& attribute,
                              int tier, bool coOwnerMark, const TextPlacement& placement);
 
-// Six decimals, as the drawing's other numbers are written.
+// Six decimals, as the drawing's other numbers are written. Throws SfcError for infinity
+// and NaN, which no CAD program reads.
 std::string FixedSix(double v);
 
 }  // namespace zamru::exchange

@@ -29,6 +29,18 @@ bool chosen(const std::vector<std::string>& ids, const char* id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// Generators that read only the site and the items, or also the window's state.
+template <bool (*Write)(ExcelContext&, const Site&, const SettingsItems&)>
+bool plain(ExcelContext& excel, const Site& site, const SettingsItems& items, const std::vector<std::string>&,
+           const DocumentChoices&) {
+  return Write(excel, site, items);
+}
+template <bool (*Write)(ExcelContext&, const Site&, const SettingsItems&, const DocumentChoices&)>
+bool withWindow(ExcelContext& excel, const Site& site, const SettingsItems& items, const std::vector<std::string>&,
+                const DocumentChoices& window) {
+  return Write(excel, site, items, window);
+}
+
 bool commonBatch(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                  const std::vector<std::string>& ids, const DocumentChoices& window) {
   CommonBatchChoices choices;
@@ -56,16 +68,6 @@ bool ministryWitnessRoll(reports::ExcelContext& excel, const Site& site, const S
   return WriteWitnessListMinistry(excel, site, items, window.municipality);
 }
 
-bool personalRecord(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                    const std::vector<std::string>&, const DocumentChoices&) {
-  return WritePersonalRegisterRecord(excel, site, items);
-}
-
-bool bureauTables(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                  const std::vector<std::string>&, const DocumentChoices&) {
-  return WriteRegionalBureauTables(excel, site, items);
-}
-
 bool aichiTables(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                           const std::vector<std::string>&, const DocumentChoices& window) {
   return WriteAichiTables(excel, site, items, PrefectureSummaryChosen(window.cmb2));
@@ -84,35 +86,10 @@ bool cadastralBatch(reports::ExcelContext& excel, const Site& site, const Settin
   return RunCadastralBatch(excel, site, items, choices);
 }
 
-bool requestLetters(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                    const std::vector<std::string>&, const DocumentChoices& window) {
-  return WitnessRequestLetters(excel, site, items, window);
-}
-
-bool consentList(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                 const std::vector<std::string>&, const DocumentChoices&) {
-  return ConsentLists(excel, site, items);
-}
-
-bool confirmationLetters(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                         const std::vector<std::string>&, const DocumentChoices&) {
-  return ConfirmationLetters(excel, site, items);
-}
-
 bool rightsHolders(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
                    const std::vector<std::string>& ids, const DocumentChoices&) {
   return RightsHolderDocuments(excel, site, items,
                                {chosen(ids, "rights-holder-list"), chosen(ids, "rights-holder-survey")});
-}
-
-bool ministrySecondSet(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                       const std::vector<std::string>&, const DocumentChoices&) {
-  return WriteMinistryRegisterSet(excel, site, items);
-}
-
-bool ownerLedger(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                 const std::vector<std::string>&, const DocumentChoices&) {
-  return WriteOwnerLedger(excel, site, items);
 }
 
 bool prefectureBatch(ExcelContext& excel, const Site& site, const SettingsItems& items,
@@ -123,16 +100,6 @@ bool prefectureBatch(ExcelContext& excel, const Site& site, const SettingsItems&
   choices.chk4 = chosen(ids, "prefecture-land-record");
   choices.chk8 = chosen(ids, "prefecture-confirmation");
   return PrefectureDocuments(excel, site, items, choices);
-}
-
-bool addressLabels(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                   const std::vector<std::string>&, const DocumentChoices& window) {
-  return WriteAddressLabels(excel, site, items, window);
-}
-
-bool inheritanceChart(reports::ExcelContext& excel, const Site& site, const SettingsItems& items,
-                      const std::vector<std::string>&, const DocumentChoices& window) {
-  return WriteInheritanceChart(excel, site, items, window);
 }
 
 }  // namespace
@@ -152,18 +119,18 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {"land-record", "土地調書（A4・A3・他）", "国交省", "Chk2k(1)", "ministry-land-record", ministryLandRecord},
       {"land-record-list", "土地調書一覧表（北陸地方整備局）", "国交省", "Chk2k(6)", "ministry-land-record", ministryLandRecord},
       {"ministry-set-2", "国交省２ (調査表・立会整理簿・承諾書・承諾書目次）", "国交省", "Chk2k(3)", "ministry-set-2",
-       ministrySecondSet},
+       plain<WriteMinistryRegisterSet>},
       {"witness-roll", "立会人名簿", "国交省", "Chk2k(4)", "ministry-witness-roll", ministryWitnessRoll},
-      {"owner-ledger", "所有者一覧表（名寄せ）", "国交省", "Chk2k(5)", "owner-ledger", ownerLedger},
-      {"personal-record", "土地の登記記録調査表（個人）", "国交省", "Chk2k(7)", "ministry-personal-record", personalRecord},
-      {"bureau-tables", "土地調査表・一覧表（中部地方整備局）", "国交省", "Chk2k(8)", "ministry-bureau-tables", bureauTables},
+      {"owner-ledger", "所有者一覧表（名寄せ）", "国交省", "Chk2k(5)", "owner-ledger", plain<WriteOwnerLedger>},
+      {"personal-record", "土地の登記記録調査表（個人）", "国交省", "Chk2k(7)", "ministry-personal-record", plain<WritePersonalRegisterRecord>},
+      {"bureau-tables", "土地調査表・一覧表（中部地方整備局）", "国交省", "Chk2k(8)", "ministry-bureau-tables", plain<WriteRegionalBureauTables>},
       {"aichi-tables", "愛知県仕様（調査書・総括）", "国交省", "Chk2k(8)", "ministry-aichi-tables",
        aichiTables},
       // The その他 tab in the order its "EXCEL" button runs them.
-      {"request-letters", "立会依頼書(フリーフォーマット) ", "その他", "Chk7", "request-letters", requestLetters},
-      {"consent-list", "境界確認同意書一覧表", "その他", "Chk9", "consent-list", consentList},
+      {"request-letters", "立会依頼書(フリーフォーマット) ", "その他", "Chk7", "request-letters", withWindow<WitnessRequestLetters>},
+      {"consent-list", "境界確認同意書一覧表", "その他", "Chk9", "consent-list", plain<ConsentLists>},
       {"confirmation-letters", "境界立会確認書（フリーフォーマット) ", "その他", "Chk10", "confirmation-letters",
-       confirmationLetters},
+       plain<ConfirmationLetters>},
       {"rights-holder-list", "権利者確認調書一覧表", "その他", "Chk11", "rights-holder", rightsHolders},
       {"rights-holder-survey", "権利者調査表", "その他", "Chk12", "rights-holder", rightsHolders},
       {"prefecture-list", "土地調査表（一覧表）", "県", "chk2", "prefecture", prefectureBatch},
@@ -186,8 +153,8 @@ const std::vector<DocumentEntry>& DocumentRegistry() {
       {kCadastralIds[12], "法14条調査", "地籍", "Chktsk(12)", "cadastral", cadastralBatch},
       // The owner dialogs' documents: their buttons open PSNDialog and SZKDialog, whose
       // grid selection arrives as DocumentChoices::persons.
-      {"labels", "宛名", "その他", "Command4", "labels", addressLabels},
-      {"inheritance-chart", "相続関係説明図", "その他", "Command8", "inheritance-chart", inheritanceChart},
+      {"labels", "宛名", "その他", "Command4", "labels", withWindow<WriteAddressLabels>},
+      {"inheritance-chart", "相続関係説明図", "その他", "Command8", "inheritance-chart", withWindow<WriteInheritanceChart>},
   };
   return registry;
 }

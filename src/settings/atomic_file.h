@@ -2,9 +2,12 @@
 // Files replaced whole or not at all (the temporary file and rename of
 // text::writeFileAtomically) for callers that report failures as a message instead of an
 // exception, and whole-file reading with a Japanese reason.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "text/text_file.h"
 
 namespace zamru {
 
@@ -19,7 +22,9 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
 bool copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
                         std::string* error, std::filesystem::perms newFilePerms = kNewFilePermissions);
 
-// The whole content of a file; false with a Japanese reason naming the file.
-bool readWholeFile(const std::filesystem::path& file, std::string& bytes, std::string* error);
+// The whole content of a regular file of at most maxBytes (text::readRegularFile); false
+// with a Japanese reason naming the file.
+bool readWholeFile(const std::filesystem::path& file, std::string& bytes, std::string* error,
+                   std::uint64_t maxBytes = text::kReadLimit);
 
 }  // namespace zamru

@@ -1,7 +1,8 @@
 #pragma once
 // "ZR.INI" at start-up and shutdown, with what the window must tell the user when the
 // file cannot be used. A file that cannot be read is never silently overwritten: it is
-// kept beside the new one as "ZR.INI.unreadable".
+// kept beside the new one as "ZR.INI.unreadable", a later one as "ZR.INI.unreadable.1",
+// ".2" and so on, each kept file left as it is.
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@ inline constexpr const char* kUnreadableSettingsName = "ZR.INI.unreadable";
 
 struct StartupSettings {
   bool fileUnreadable = false;  // "ZR.INI" exists but could not be used
+  int keptNumber = 0;           // kept as "ZR.INI.unreadable" (0) or "ZR.INI.unreadable.n" (n)
   std::string notice;           // to show the user; empty when all went well
 };
 

@@ -1,8 +1,10 @@
 #include "text/cell.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <charconv>
+#include <system_error>
 
 #include "text/serial_date.h"
 
@@ -56,7 +58,23 @@ double leadingNumber(std::string_view s) {
   // from_chars ignores the C locale, which the window program may set to the user's.
   double value = 0;
   const char* begin = digits.data() + (digits[0] == '+' ? 1 : 0);
-  std::from_chars(begin, digits.data() + digits.size(), value);
+  if (std::from_chars(begin, digits.data() + digits.size(), value).ec == std::errc::result_out_of_range) {
+    // Beyond a double: a 30 000-digit number is infinite, not 0; 1E-400 is 0. Which of
+    // the two is told by the decimal exponent: digits before the point (leading zeros
+    // after it count down) plus the written exponent.
+    long long magnitude = 0, exponent = 0;
+    bool point = false, nonZero = false, negativeExponent = false;
+    size_t k = digits[0] == '-' || digits[0] == '+' ? 1 : 0;
+    for (; k < digits.size() && digits[k] != 'e'; ++k) {
+      if (digits[k] == '.') point = true;
+      else if (!nonZero && digits[k] == '0') magnitude -= point ? 1 : 0;
+      else nonZero = true, magnitude += point ? 0 : 1;
+    }
+    if (k < digits.size() && ++k < digits.size() && (digits[k] == '-' || digits[k] == '+')) negativeExponent = digits[k++] == '-';
+    for (; k < digits.size(); ++k) exponent = std::min(exponent * 10 + (digits[k] - '0'), 1'000'000'000LL);
+    const double sign = digits[0] == '-' ? -1 : 1;
+    return magnitude + (negativeExponent ? -exponent : exponent) > 0 ? sign * HUGE_VAL : sign * 0.0;
+  }
   return value;
 }
 
@@ -82,7 +100,9 @@ std::string numberText(double v) {
 }
 
 std::string serialDateText(double serial) {
-  const auto parts = text::splitSerial(serial);
+  const auto split = text::splitSerial(serial);
+  if (!split) return numberText(serial);
+  const auto& parts = *split;
   char buf[40];
   std::string out;
   if (parts.hasDate) {

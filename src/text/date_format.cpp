@@ -47,7 +47,9 @@ bool hasHalfDay(std::string_view pattern) {
 }  // namespace
 
 std::string formatDate(double serial, std::string_view pattern) {
-  const SerialParts p = splitSerial(serial);
+  const auto split = splitSerial(serial);
+  if (!split) return numberText(serial);
+  const SerialParts& p = *split;
   const bool twelveHour = hasHalfDay(pattern);
   EraYear era;
   bool eraKnown = false;

@@ -107,7 +107,9 @@ bool monthDayNumeric(Scan& c, int& month, int& day) {
 
 std::optional<double> dateOf(int year, int month, int day) {
   if (!validDay(year, month, day)) return std::nullopt;
-  return serialFromDate(year, month, day);
+  const double serial = serialFromDate(year, month, day);
+  if (!isDateSerial(serial)) return std::nullopt;
+  return serial;
 }
 
 // 2024/5/1, 2024年5月1日, 5/1 and 5月1日 (this year).
@@ -267,7 +269,7 @@ std::optional<double> readDate(std::string_view text, int currentYear) {
 std::optional<double> readDate(std::string_view text) { return readDate(text, thisYear()); }
 
 std::optional<double> dateValue(const Cell& value) {
-  if (value.isDate()) return value.number;
+  if (value.isDate()) return isDateSerial(value.number) ? std::optional<double>(value.number) : std::nullopt;
   if (value.isText()) return readDate(value.text);
   return std::nullopt;
 }

@@ -27,7 +27,7 @@ std::string LotDigits(std::string_view lot) {
 
 std::string BranchSortForm(std::string_view branch) {
   const double value = leadingNumber(branch);
-  if (value != 0) return zeroPad(std::llround(std::fabs(value)), 4);
+  if (value != 0) return keyDigits(std::fabs(value), 4);
   return field(mid(branch, 2), 4);
 }
 

@@ -17,6 +17,8 @@ std::string LotDigits(std::string_view lot);
 // Four characters: a branch with a non-zero value in four digits ("-4" -> 0004), else the
 // text after its leading separator, padded and cut ("-イ" -> "イ   ", "" -> four blanks).
 std::string BranchSortForm(std::string_view branch);
+// The largest branch number four digits hold; a larger one sorts as 9999.
+inline constexpr double kBranchKeyMax = 9999;
 
 struct OazaNames {
   std::string oaza;  // the 大字 name after the word 大字

@@ -27,9 +27,16 @@ void civilFromDays(long long z, int& y, int& m, int& d) {
   y = static_cast<int>(yy + (m <= 2));
 }
 const long long kEpoch = daysFromCivil(1899, 12, 30);  // serial 0 for serials after 60
+const double kFirstSerial = static_cast<double>(daysFromCivil(1, 1, 1) - kEpoch);
+const double kEndSerial = static_cast<double>(daysFromCivil(10000, 1, 1) - kEpoch);
 }  // namespace
 
-SerialParts splitSerial(double serial) {
+bool isDateSerial(double serial) { return serial >= kFirstSerial && serial < kEndSerial; }  // false for NaN
+
+bool isSpreadsheetDate(double serial) { return serial >= 0 && serial < kEndSerial; }
+
+std::optional<SerialParts> splitSerial(double serial) {
+  if (!isDateSerial(serial)) return std::nullopt;
   SerialParts p;
   long long whole = static_cast<long long>(std::floor(serial));
   long long seconds = std::llround((serial - static_cast<double>(whole)) * 86400.0);

@@ -3,12 +3,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "text/cp932.h"
+#include "text/file_replacement.h"
 
 namespace zamru::text {
 
@@ -18,8 +17,14 @@ namespace {
 
 std::string quoted(const fs::path& p) { return "「" + p.string() + "」"; }
 
-[[noreturn]] void failWrite(const fs::path& target, int error) {
-  throw FileError("ファイル" + quoted(target) + "に書き込めません。(" + std::strerror(error) + ")");
+std::string readReason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "読み込みの権限がありません";
+    case EISDIR: return "フォルダです";
+    case EIO: return "ディスクの読み書きに失敗しました";
+    default: return std::strerror(error);
+  }
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -38,36 +43,51 @@ std::vector<std::string> splitLines(std::string_view text) {
 }  // namespace
 
 void writeFileAtomically(const fs::path& target, std::string_view bytes) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) failWrite(target, errno);
+  FileReplacement file(target);
+  file.write(bytes);
+  file.commit();
+}
 
-  auto abandon = [&](int error) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    failWrite(target, error);
+std::string readRegularFile(const fs::path& file, std::uint64_t maxBytes) {
+  // O_NONBLOCK: opening a named pipe without a writer would wait for ever.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    throw FileError(err == ENOENT ? quoted(file) + "が見つかりません。"
+                                  : quoted(file) + "を読み込めません（" + readReason(err) + "）。");
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw FileError(quoted(file) + "を読み込めません（" + readReason(errno) + "）。");
+  if (!S_ISREG(st.st_mode))
+    throw FileError(quoted(file) + "は通常のファイルではありません（フォルダ、装置、名前付きパイプは読み込めません）。");
+  const auto tooLarge = [&] {
+    return FileError(quoted(file) + "は大きすぎます（" + std::to_string(maxBytes >> 20) +
+                     " MB まで読み込めます）。");
   };
-  struct stat existing {};
-  const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
-  if (::fchmod(fd, mode) != 0) abandon(errno);
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) abandon(errno);
-    done += static_cast<size_t>(n);
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) throw tooLarge();
+  std::string bytes;
+  try {
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[1 << 16];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        throw FileError(quoted(file) + "を読み込めません（" + readReason(errno) + "）。");
+      }
+      // A file that grows while it is read is held to the same limit.
+      if (bytes.size() + static_cast<size_t>(n) > maxBytes) throw tooLarge();
+      bytes.append(buf, static_cast<size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    throw FileError(quoted(file) + "を読み込むメモリが足りません。");
   }
-  if (::fsync(fd) != 0) abandon(errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    failWrite(target, error);
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    failWrite(target, error);
-  }
+  return bytes;
 }
 
 void writeCp932Lines(const fs::path& target, const std::vector<std::string>& lines) {
@@ -84,12 +104,7 @@ void writeCp932Lines(const fs::path& target, const std::vector<std::string>& lin
 }
 
 std::vector<std::string> readCp932Lines(const fs::path& source) {
-  std::ifstream in(source, std::ios::binary);
-  if (!in) throw FileError("ファイル" + quoted(source) + "を開けません。");
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw FileError("ファイル" + quoted(source) + "を読めません。");
-  const std::string bytes = content.str();
+  const std::string bytes = readRegularFile(source);
 
   static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
   if (std::string_view(bytes).starts_with(kUtf8Mark)) return splitLines(std::string_view(bytes).substr(kUtf8Mark.size()));

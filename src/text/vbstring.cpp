@@ -1,6 +1,7 @@
 #include "text/vbstring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -87,6 +88,13 @@ std::string zeroPad(long long value, int width) {
   std::string digits = std::to_string(value < 0 ? -value : value);
   if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
   return value < 0 ? "-" + digits : digits;
+}
+
+std::string keyDigits(double value, int width) {
+  const double largest = std::pow(10.0, width) - 1;
+  const double rounded = std::round(value);
+  const long long n = rounded >= 0 ? static_cast<long long>(std::min(rounded, largest)) : 0;  // NaN: 0
+  return zeroPad(n, width);
 }
 
 namespace {

@@ -25,6 +25,10 @@ std::string field(std::string_view s, int width);
 // Non-negative number zero-padded to width digits ("0000" format); wider numbers are
 // written in full, negative ones with their sign, as the old formatting did.
 std::string zeroPad(long long value, int width);
+// A number rounded into a key field of exactly `width` digits, whatever the number:
+// negative numbers and NaN as zeros, numbers the width cannot hold as nines. Keys of
+// fixed layout must never grow, or every field after them moves.
+std::string keyDigits(double value, int width);
 
 // Ordering by UTF-16 code units (not by code points, not by locale).
 int compare(std::string_view a, std::string_view b);

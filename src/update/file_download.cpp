@@ -1,7 +1,6 @@
 #include "update/file_download.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,57 +11,90 @@ namespace zamru::update {
 namespace {
 // A server that stops sending is given up after this long without data.
 constexpr int kTransferTimeoutMs = 60000;
+
+QString sizeText(qint64 bytes) { return QStringLiteral("%1 バイト").arg(bytes); }
 }  // namespace
 
-DownloadResult downloadToFile(QNetworkAccessManager& network, const QUrl& url, const QString& localPath,
-                              QString* reason) {
-  QFile out(localPath);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    if (reason) *reason = out.errorString();
-    return DownloadResult::WriteError;
-  }
+DownloadResult download(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes, const DownloadSink& sink,
+                        QString* reason) {
   QNetworkRequest request(url);
-  // Byte for byte as stored, so that the announced length can be checked against it.
+  // Byte for byte as stored, so that the announced length and the published hash can be
+  // checked against what arrives.
   request.setRawHeader("Accept-Encoding", "identity");
   request.setTransferTimeout(kTransferTimeoutMs);
+  // A redirect may move within the update server, never to another one (nor to http).
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
   std::unique_ptr<QNetworkReply> reply(network.get(request));
 
-  bool writeFailed = false;
-  QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
-    const QByteArray chunk = reply->readAll();
-    if (!writeFailed && out.write(chunk) != chunk.size()) {
-      writeFailed = true;
-      reply->abort();
+  DownloadResult stopped = DownloadResult::Saved;
+  QString why;
+  qint64 received = 0;
+  auto take = [&](const QByteArray& chunk) {
+    if (stopped != DownloadResult::Saved || chunk.isEmpty()) return;
+    received += chunk.size();
+    if (received > maxBytes) {
+      stopped = DownloadResult::TooLarge;
+      why = QStringLiteral("大きすぎます（%1 を超えています）").arg(sizeText(maxBytes));
+    } else if (!sink(chunk, &why)) {
+      stopped = DownloadResult::WriteError;
     }
-  });
+    if (stopped != DownloadResult::Saved) reply->abort();
+  };
+  QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] { take(reply->readAll()); });
   QEventLoop loop;
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  const QByteArray rest = reply->readAll();
-  if (!writeFailed && out.write(rest) != rest.size()) writeFailed = true;
-  if (!out.flush()) writeFailed = true;
-  const qint64 saved = out.size();
-  out.close();
+  take(reply->readAll());
 
-  DownloadResult result = DownloadResult::Saved;
-  QString why;
+  DownloadResult result = stopped;
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
   const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-  if (writeFailed) {
-    result = DownloadResult::WriteError;
-    why = out.errorString();
+  auto refuse = [&](DownloadResult r, const QString& text) {
+    result = r;
+    why = text;
+  };
+  if (result != DownloadResult::Saved) {
+    // stopped while the bytes came in; `why` says why
+  } else if (reply->error() == QNetworkReply::InsecureRedirectError ||
+             reply->error() == QNetworkReply::TooManyRedirectsError) {
+    refuse(DownloadResult::Redirected, QStringLiteral("別のサーバーへの転送は受け付けません（転送先: %1）")
+                                           .arg(QString::fromUtf8(reply->rawHeader("Location"))));
+  } else if (reply->error() == QNetworkReply::RemoteHostClosedError && announced.isValid() &&
+             received < announced.toLongLong()) {
+    refuse(DownloadResult::CutShort, QStringLiteral("途中で切れています（%1 のうち %2）")
+                                         .arg(sizeText(announced.toLongLong()), sizeText(received)));
+  } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+    refuse(DownloadResult::NetworkError,
+           QStringLiteral("サーバーが %1 秒応答しませんでした").arg(kTransferTimeoutMs / 1000));
   } else if (reply->error() != QNetworkReply::NoError) {
-    result = DownloadResult::NetworkError;
-    why = reply->errorString();
-  } else if (announced.isValid() && announced.toLongLong() != saved) {
-    result = DownloadResult::CutShort;
-    why = QStringLiteral("%1 of %2 bytes").arg(saved).arg(announced.toLongLong());
-  } else if (saved == 0) {
-    result = DownloadResult::Empty;
-    why = QStringLiteral("empty file");
+    refuse(DownloadResult::NetworkError, status >= 400 ? QStringLiteral("サーバーの応答がエラーです（HTTP %1）").arg(status)
+                                                       : QStringLiteral("通信できません（%1）").arg(reply->errorString()));
+  } else if (status != 200) {
+    refuse(DownloadResult::NetworkError, QStringLiteral("サーバーの応答がファイルではありません（HTTP %1）").arg(status));
+  } else if (!encoding.isEmpty() && encoding != "identity") {
+    refuse(DownloadResult::Encoded,
+           QStringLiteral("頼んでいない圧縮形式（%1）で送られてきました").arg(QString::fromLatin1(encoding)));
+  } else if (announced.isValid() && announced.toLongLong() != received) {
+    refuse(DownloadResult::CutShort, QStringLiteral("途中で切れています（%1 のうち %2）")
+                                         .arg(sizeText(announced.toLongLong()), sizeText(received)));
+  } else if (received == 0) {
+    refuse(DownloadResult::Empty, QStringLiteral("空のファイルです"));
   }
-  if (result != DownloadResult::Saved) out.remove();
   if (reason) *reason = why;
   return result;
+}
+
+DownloadResult downloadBytes(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes, QByteArray& bytes,
+                             QString* reason) {
+  bytes.clear();
+  return download(
+      network, url, maxBytes,
+      [&](const QByteArray& chunk, QString*) {
+        bytes += chunk;
+        return true;
+      },
+      reason);
 }
 
 }  // namespace zamru::update

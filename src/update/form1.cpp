@@ -61,9 +61,9 @@ void Form1::checkForNewVersion() {
   if (readServerAddress(programFolder_, base, &error)) {
     Updater({programFolder_, base}, host_).run(check1_->isChecked());
   } else {
-    // Like every failure of the run: the user's message, the details for the log.
+    // Like every failure of the run: the message with the file and the cause, also in the log.
     qWarning("kovur: %s", qUtf8Printable(error));
-    host_.message(MessageIcon::Error, kErrorTitle.toStdString(), kFailed.toStdString());
+    host_.message(MessageIcon::Error, kErrorTitle.toStdString(), failedMessage(error).toStdString());
   }
   host_.setBusy(false);
   running_ = false;

@@ -15,6 +15,8 @@ inline const QString kSecondInstance = QStringLiteral("このプログラムは�
 inline const QString kConfirmTitle = QStringLiteral("確認");
 inline const QString kErrorTitle = QStringLiteral("エラー");
 inline const QString kFailed = QStringLiteral("エラーが発生しました。ご迷惑をおかけします。中止します。");
+// The failure message with what failed and why (the file and the cause), below it.
+inline QString failedMessage(const QString& detail) { return kFailed + QStringLiteral("\n\n") + detail; }
 
 // installed -> server; "\n" stands where the old message had a carriage return.
 inline QString newVersionQuestion(const QString& installed, const QString& server) {

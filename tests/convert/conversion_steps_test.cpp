@@ -2,6 +2,7 @@
 // the category list, co-ownership blocks, the walk over the land rows and place names.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "convert/address_number.h"
@@ -201,6 +202,45 @@ TEST(LandWalk, NumbersStayNumbersAndTheCapacityHolds) {
   EXPECT_TRUE(out.rows[0][7].isNumber());
   EXPECT_EQ(out.parcelCount, 2);
 }
+
+// The row count in A5 decides how far the walk goes: a count no worksheet can hold is
+// refused like the owner count (it looped for ever), one beyond the filled rows reads those.
+struct LandCount {
+  std::string name;
+  double stated;
+  int parcels;  // -1: refused
+};
+void PrintTo(const LandCount& c, std::ostream* os) { *os << c.name; }
+
+class LandRowCount : public testing::TestWithParam<LandCount> {};
+
+TEST_P(LandRowCount, IsHeldToTheRowsOfAWorksheet) {
+  FakeSheet s;
+  s.set(5, "A", GetParam().stated);
+  for (int t = 1; t <= 3; ++t) s.set(t + 4, "J", t);
+  CoOwnerRegister reg;
+  const CategoryList cats;
+  if (GetParam().parcels >= 0) {
+    EXPECT_EQ(ConvertLandRows(s, "土地ＤＢ.xls", reg, cats).parcelCount, GetParam().parcels);
+    return;
+  }
+  try {
+    ConvertLandRows(s, "土地ＤＢ.xls", reg, cats);
+    FAIL() << "A5 " << GetParam().stated << " was walked";
+  } catch (const ConvertFailure& e) {
+    EXPECT_NE(std::string(e.what()).find("土地ＤＢ.xls シート「土地ＤＢ」A5: 行数 "), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LandRowCount,
+                         testing::Values(LandCount{"TenBillion", 1e10, -1}, LandCount{"ThreeBillion", 3e9, -1},
+                                         LandCount{"Infinity", std::numeric_limits<double>::infinity(), -1},
+                                         LandCount{"OneRowMoreThanASheetHolds", kLandRowsLimit + 1.0, -1},
+                                         LandCount{"AllASheetHolds", kLandRowsLimit, 3},
+                                         LandCount{"Exact", 3, 3}, LandCount{"Fewer", 2.9, 2},
+                                         LandCount{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0},
+                                         LandCount{"Negative", -5, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(PlacePrefixes, OazaAndAza) {
   const std::tuple<Cell, Cell, const char*, const char*> cases[] = {

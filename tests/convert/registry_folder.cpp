@@ -6,6 +6,7 @@
 #include "excel/open_for_reading.h"
 #include "excel/dump.h"
 #include "support/paths.h"
+#include "support/xls_reader.h"
 
 namespace zamru::test {
 namespace fs = std::filesystem;
@@ -31,6 +32,7 @@ fs::path xlsSample() {
 }  // namespace
 
 fs::path sampleRegistryFolder(const std::string& name, bool asXls) {
+  if (asXls) useBuiltXlsReader();
   const fs::path from = asXls ? xlsSample() : fs::path(ZAMRU_REGISTRY_SAMPLE_DIR);
   if (from.empty()) return {};
   const fs::path dir = scratchDir(name);

@@ -63,8 +63,8 @@ TEST(BuildOrders, EntryLayouts) {
   BuildLocationOrder(site);
   using text::field;
   const std::string place1 = field("南区", 10) + field("", 10) + field("大字本町3丁目", 10) + field("字中", 10) + "000012" "0003" "00001";
-  // A lot above six digits is written whole and shifts the fields after it.
-  const std::string place2 = field("南区", 10) + "ABCDEFGHIJ" + field("上野", 10) + field("", 10) + "1234567" "    " "00002";
+  // A lot above six digits sorts last and the fields after it stay in place.
+  const std::string place2 = field("南区", 10) + "ABCDEFGHIJ" + field("上野", 10) + field("", 10) + "999999" "    " "00002";
   EXPECT_EQ(site.placeOrder, (KeyList{place1, place2}));
   EXPECT_EQ(site.registerOwnerOrder[1], "00007" "0002" + place1);
   EXPECT_EQ(site.ownerOrder[1], "00007" "0002" "000012" "0003" "00001");
@@ -72,6 +72,7 @@ TEST(BuildOrders, EntryLayouts) {
                                             field("南区", 20) + field("大字本町3丁目", 10) + "00007" "0002" "000012" "0003" "00001");
   // The row number sits where the documents read it.
   EXPECT_EQ(Site::rowOfEntry(site.placeOrder[1], kPlaceOrderRowAt), 1);
+  EXPECT_EQ(Site::rowOfEntry(site.placeOrder[2], kPlaceOrderRowAt), 2);
   EXPECT_EQ(Site::rowOfEntry(site.registerOwnerOrder[1], kRegisterOwnerOrderRowAt), 1);
   EXPECT_EQ(Site::rowOfEntry(site.locationOwnerOrder[1], kLocationOwnerOrderRowAt), 1);
 }

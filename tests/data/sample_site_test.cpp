@@ -10,6 +10,7 @@
 #include "data/orders.h"
 #include "data/site_dump.h"
 #include "support/paths.h"
+#include "support/xls_reader.h"
 #include "support/recording_host.h"
 #include "text/vbstring.h"
 
@@ -77,6 +78,7 @@ TEST(SampleSite, LoadsWithConsistentTablesAndOrders) {
 // The same site saved as a legacy .xls by LibreOffice loads to the same tables.
 TEST(SampleSite, LegacyXlsLoadsLikeXlsx) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  test::useBuiltXlsReader();
   ASSERT_TRUE(fs::exists(sampleSite()));
   const fs::path dir = test::scratchDir("sample_site_xls");
   const std::string command = "cd '" + dir.string() + "' && soffice -env:UserInstallation=file://" + dir.string() +

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "site_fixture.h"
 #include "support/paths.h"
 #include "support/recording_host.h"
+#include "exchange/sfc_drawing.h"
 #include "text/cp932.h"
 
 namespace zamru::exchange {
@@ -160,6 +164,75 @@ INSTANTIATE_TEST_SUITE_P(
                     "大字上野101\n大字上野101\n",
                     "大字上野101\r\n大字上野101\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Drawings that cannot be converted end with a message naming the file and, for a fault
+// inside, the line; no drawing is written.
+struct FaultyDrawing {
+  std::string name;
+  std::function<std::filesystem::path(const std::filesystem::path& dir)> make;
+  std::string says;
+};
+void PrintTo(const FaultyDrawing& c, std::ostream* os) { *os << c.name; }
+
+std::function<std::filesystem::path(const std::filesystem::path&)> drawingOf(std::vector<std::string> instances) {
+  return [instances](const std::filesystem::path& dir) {
+    writeDrawing(dir / "bad.SFC", drawing(instances));
+    return dir / "bad.SFC";
+  };
+}
+
+// A lot number "101" whose width and spacing are given as written in the file.
+std::string lotWithWidth(const std::string& width, const std::string& spacing) {
+  return "#100 = text_string_feature('1','1','1',\\'101\\','10.000000','50.000000','2.500000','" + width + "','" +
+         spacing + "','0.000000','0.000000','1','1')";
+}
+
+class ConvertSfcFault : public ::testing::TestWithParam<FaultyDrawing> {};
+
+TEST_P(ConvertSfcFault, EndsWithTheReasonAndWritesNothing) {
+  const auto dir = test::scratchDir("sfc_fault_" + GetParam().name);
+  const std::filesystem::path file = GetParam().make(dir);
+  test::RecordingHost host;
+  EXPECT_FALSE(ConvertSfc(test::makeSite({kSole, kShared}), ownerAndCategory(), file, host).ok);
+  ASSERT_EQ(host.messages.size(), 1u);
+  const std::string& text = host.messages[0].text;
+  EXPECT_EQ(text.rfind("SFCファイルを変換できません。\n" + file.string() + "\n", 0), 0u) << text;
+  EXPECT_NE(text.find(GetParam().says), std::string::npos) << text;
+  EXPECT_FALSE(std::filesystem::exists(SfcOutputPath(file)));
+  EXPECT_EQ(host.panel(1).back(), "異常終了");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertSfcFault,
+    ::testing::Values(
+        // Opening a pipe nobody writes to would wait for ever; a device never ends.
+        FaultyDrawing{"namedPipe",
+                      [](const std::filesystem::path& dir) {
+                        ::mkfifo((dir / "pipe.SFC").c_str(), 0600);
+                        return dir / "pipe.SFC";
+                      },
+                      "通常のファイルではありません"},
+        FaultyDrawing{"endlessDevice", [](const std::filesystem::path&) { return std::filesystem::path("/dev/zero"); },
+                      "通常のファイルではありません"},
+        FaultyDrawing{"beyondTheSizeLimit",
+                      [](const std::filesystem::path& dir) {
+                        std::ofstream(dir / "huge.SFC") << "ISO-10303-21;\r\n";
+                        std::filesystem::resize_file(dir / "huge.SFC", kDrawingReadLimit + 1);  // sparse
+                        return dir / "huge.SFC";
+                      },
+                      "大きすぎます"},
+        FaultyDrawing{"instanceNumberBeyondLong",
+                      drawingOf({layer(10, "大字上野"),
+                                 "#9223372036854775808 = text_string_feature('1','1','1',\\'101\\','10.000000',"
+                                 "'50.000000','2.500000','6.000000','0.000000','0.000000','0.000000','1','1')"}),
+                      "7行目のインスタンス番号「#9223372036854775808」は15桁までの番号ではありません。"},
+        FaultyDrawing{"instanceNumberNotDigits", drawingOf({layer(10, "大字上野"), "#1e30 = layer_feature(\\'x\\','1')"}),
+                      "7行目のインスタンス番号「#1e30」"},
+        FaultyDrawing{"widthGivingInfinity", drawingOf({layer(10, "大字上野"), lotWithWidth("1e308", "0.000000")}),
+                      "7行目の地番「101」: 文字の位置または幅が数値として大きすぎます"},
+        FaultyDrawing{"spacingGivingInfinity", drawingOf({layer(10, "大字上野"), lotWithWidth("6.000000", "-1e308")}),
+                      "7行目の地番「101」: 文字の位置または幅が数値として大きすぎます"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ConvertSfc, RefusesBeforeReadingWithoutDataOrTiers) {
   const auto dir = test::scratchDir("sfc_preconditions");

@@ -113,7 +113,13 @@ TEST(InstanceNumber, ReadsEveryDigitAfterTheHash) {
       {"#100 = text_string_feature('1'", 100},
       {"#100=text_string_feature('1'", 100},
       {"#7 =layer_feature(\\'A\\')", 7},
+      {"# 12 = layer_feature(\\'A\\')", 12},
+      {"#999999999999999 = text_string_feature('1'", 999999999999999},
       {"SXF*/", 0},
+      // Numbers that do not fit, or are no numbers, are told apart from every real one.
+      {"#1000000000000000 = text_string_feature('1'", -1},
+      {"#9223372036854775808 = text_string_feature('1'", -1},
+      {"#1e30 = text_string_feature('1'", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(InstanceNumber(c.line), c.number) << c.line;
 }

@@ -15,6 +15,7 @@
 #include "support/recording_host.h"
 #include "excel/template_fixture.h"
 #include "excel/workbook.h"
+#include "text/file_replacement.h"
 
 namespace zamru::reports {
 using namespace excel;
@@ -230,7 +231,8 @@ TEST_F(ReportRun, ATemplateThatIsNotAWorkbookIsRefusedAndTheLastCopyStays) {
     EXPECT_NE(host.messages[0].text.find("雛形「" + broken.string() + "」はExcelブック(xlsx)として開けません"), std::string::npos) << host.messages[0].text;
     EXPECT_TRUE(host.opened.empty());
     EXPECT_EQ(test::readAllParts(copy), lastRun) << "the last working copy stays as it was";
-    EXPECT_FALSE(std::filesystem::exists(site_ / "ORGCOPY.xlsx.zamru-tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(site_))
+      EXPECT_FALSE(text::IsTempName(e.path().filename().string())) << e.path();
   }
 }
 

@@ -56,12 +56,12 @@ TEST(SerialDate, SpreadsheetSerialsAndTheirEraDates) {
       {43586, 2019, 5, 1, "令和1年5月1日"},    {45413, 2024, 5, 1, "令和6年5月1日"},
   };
   for (const auto& c : cases) {
-    const auto p = splitSerial(c.serial + 0.75);
+    const auto p = splitSerial(c.serial + 0.75).value();
     EXPECT_EQ(std::make_tuple(p.year, p.month, p.day, p.hour), std::make_tuple(c.y, c.m, c.d, 18)) << c.serial;
     EXPECT_EQ(serialFromDate(c.y, c.m, c.d), c.serial) << c.era;
     EXPECT_EQ(eraDate(Cell::fromDate(c.serial + 0.75)), Cell::fromText(c.era)) << c.serial;
   }
-  const auto leapDay = splitSerial(60);
+  const auto leapDay = splitSerial(60).value();
   EXPECT_EQ(std::make_tuple(leapDay.year, leapDay.month, leapDay.day), std::make_tuple(1900, 2, 29));
   EXPECT_EQ(serialFromDate(1900, 2, 29), 60);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// A tiny HTTP/1.1 server on 127.0.0.1 for the updater tests: it serves fixed files,
-// answers 404 for the rest, and can announce more bytes than it sends.
+// A tiny HTTP/1.1 server on a loopback address for the updater tests: it serves fixed
+// answers by path below "/Zamru/", 404 for the rest, and can answer the way broken or
+// hostile servers do (a wrong length, no length at all, another status, extra headers).
 #include <QByteArray>
+#include <QHostAddress>
 #include <QMap>
 #include <QStringList>
 #include <QTcpServer>
@@ -14,14 +16,18 @@ class FakeUpdateServer : public QObject {
  public:
   struct File {
     QByteArray body;
-    qint64 announced = -1;  // Content-Length; -1: the body's size
+    qint64 announced = -1;         // Content-Length; -1: the body's size; -2: none, the end of the connection ends it
+    QByteArray status = "200 OK";
+    QByteArray extraHeaders;       // whole lines, "Name: value\r\n"
   };
 
-  FakeUpdateServer();
-  QUrl base() const;  // "http://127.0.0.1:<port>/Zamru/"
-  void put(const QString& name, QByteArray body, qint64 announced = -1) { files_[name] = {std::move(body), announced}; }
-  void remove(const QString& name) { files_.remove(name); }
-  QStringList requested;  // file names in the order they were asked for
+  explicit FakeUpdateServer(const QHostAddress& address = QHostAddress::LocalHost);
+  QUrl base() const;  // "http://<address>:<port>/Zamru/"
+  void put(const QString& path, QByteArray body, qint64 announced = -1) { files_[path] = {std::move(body), announced}; }
+  void answer(const QString& path, File file) { files_[path] = std::move(file); }
+  void remove(const QString& path) { files_.remove(path); }
+  QByteArray body(const QString& path) const { return files_.value(path).body; }
+  QStringList requested;  // paths below "/Zamru/" in the order they were asked for
 
  private:
   void serve(QTcpSocket* socket);

@@ -1,9 +1,14 @@
+#include <zip.h>
+
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <tuple>
 
 #include "fake_update_server.h"
@@ -14,6 +19,7 @@
 #include "support/recording_host.h"
 #include "update/form1.h"
 #include "update/kovur_start.h"
+#include "update/published_hashes.h"
 #include "update/server_address.h"
 #include "update/update_messages.h"
 #include "update/updater.h"
@@ -23,6 +29,9 @@ using namespace zamru::update;
 using zamru::test::FakeUpdateServer;
 
 Q_DECLARE_METATYPE(zamru::update::UpdateOutcome)
+// What a broken or hostile server does to the published files.
+using ServerFault = std::function<void(zamru::test::FakeUpdateServer&)>;
+Q_DECLARE_METATYPE(ServerFault)
 
 namespace {
 
@@ -41,6 +50,25 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
+// A program for this computer: the running program's ELF header, then `text`.
+QByteArray program(const QByteArray& text) {
+  QFile self(QStringLiteral("/proc/self/exe"));
+  if (!self.open(QIODevice::ReadOnly)) return {};
+  return self.read(64) + text;
+}
+
+// A zip package with "[Content_Types].xml", as every workbook is, holding `text`.
+QByteArray workbook(const QByteArray& text) {
+  const QString path = QString::fromStdString(zamru::test::scratchDir("kovur-workbook").string()) + "/w.xlsx";
+  zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  static const char kTypes[] = "<Types/>";
+  zip_file_add(zip, "[Content_Types].xml", zip_source_buffer(zip, kTypes, sizeof kTypes - 1, 0), 0);
+  zip_file_add(zip, "xl/text.txt", zip_source_buffer(zip, text.constData(), static_cast<zip_uint64_t>(text.size()), 0),
+               0);
+  zip_close(zip);
+  return readBytes(path);
+}
+
 // A program folder as installed: zamru (executable), the three sheets and ZR.INI.
 QString makeProgramFolder(const char* name, const std::string& installedVersion) {
   const QString dir = QString::fromStdString(zamru::test::scratchDir(std::string("kovur-") + name).string());
@@ -54,11 +82,28 @@ QString makeProgramFolder(const char* name, const std::string& installedVersion)
   return dir;
 }
 
-// The server of a newer version with all four files.
+// "SHA256SUMS" as `sha256sum * > SHA256SUMS` writes it, for the files given.
+QByteArray hashList(const QMap<QString, QByteArray>& files) {
+  QByteArray list;
+  for (auto it = files.begin(); it != files.end(); ++it)
+    list += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + "  " + it.key().toUtf8() + "\n";
+  return list;
+}
+
+// The server of a newer version with all four files and their hashes.
 void publishNewVersion(FakeUpdateServer& server) {
-  server.put("Ver.TXT", "2.2\r\n");
-  server.put("Zamru", "new program");
-  for (const auto& name : kServerSheets) server.put(name, "new " + name.toUtf8());
+  QMap<QString, QByteArray> files{{"Ver.TXT", "2.2\r\n"}, {"Zamru", program("new program")}};
+  for (const auto& name : kServerSheets) files[name] = workbook("new " + name.toUtf8());
+  for (auto it = files.begin(); it != files.end(); ++it) server.put(it.key(), it.value());
+  server.put(kHashFile, hashList(files));
+}
+
+// The hash list published for `name` is that of `bytes` (what the server should have sent).
+void publishHashOf(FakeUpdateServer& server, const QString& name, const QByteArray& bytes) {
+  QMap<QString, QByteArray> files{{"Ver.TXT", server.body("Ver.TXT")}, {"Zamru", server.body("Zamru")}};
+  for (const auto& sheet : kServerSheets) files[sheet] = server.body(sheet);
+  files[name] = bytes;
+  server.put(kHashFile, hashList(files));
 }
 
 // A title no test zamru listens on, so that a real zamru of the developer is never closed.
@@ -80,6 +125,8 @@ class UpdaterTest : public QObject {
   Q_OBJECT
 
   QString tempRoot_;
+  // Another host on this computer: a redirect there must not be followed.
+  std::unique_ptr<FakeUpdateServer> otherHost_;
 
   UpdateOutcome run(const QString& folder, FakeUpdateServer& server, test::RecordingHost& host, bool sheets,
                     const QString& title = quietTitle()) {
@@ -99,17 +146,30 @@ class UpdaterTest : public QObject {
     QCOMPARE(QString::fromStdString(last.text), text);
   }
 
+  // The failure box: the users' message, then what failed and why.
+  void expectFailure(const test::RecordingHost& host, const QStringList& mentions) {
+    QVERIFY(!host.messages.empty());
+    const auto& last = host.messages.back();
+    QCOMPARE(int(last.icon), int(MessageIcon::Error));
+    QCOMPARE(QString::fromStdString(last.title), kErrorTitle);
+    const QString text = QString::fromStdString(last.text);
+    QVERIFY2(text.startsWith(kFailed + "\n\n"), qPrintable(text));
+    for (const auto& m : mentions) QVERIFY2(text.contains(m), qPrintable(m + " not in: " + text));
+  }
+
  private slots:
   void initTestCase() {
-    // Downloads go below the system temp folder; give this run its own to see it cleaned.
+    // A folder of its own for the system temp folder, to see that nothing is left there.
     tempRoot_ = QString::fromStdString(zamru::test::scratchDir("kovur-tmp").string());
     qputenv("TMPDIR", tempRoot_.toLocal8Bit());
     QCOMPARE(QDir::tempPath(), tempRoot_);
+    otherHost_ = std::make_unique<FakeUpdateServer>(QHostAddress(QStringLiteral("127.0.0.2")));
   }
 
   void cleanup() {
-    // No download folder or temporary file outlives a run, whatever its outcome.
+    // Nothing is downloaded to the system temp folder.
     QCOMPARE(entries(tempRoot_), QStringList());
+    otherHost_->requested.clear();
   }
 
   void versionDecision_data() {
@@ -157,7 +217,7 @@ class UpdaterTest : public QObject {
     expectOnlyMessage(host, MessageIcon(icon), kConfirmTitle, text);
     if (outcome == UpdateOutcome::Updated) {
       QCOMPARE(int(host.messages.front().buttons), int(MessageButtons::YesNo));
-      QCOMPARE(readBytes(folder + "/zamru"), QByteArray("new program"));
+      QCOMPARE(readBytes(folder + "/zamru"), program("new program"));
     } else {
       QCOMPARE(host.messages.size(), size_t(1));
       expectOldFiles(folder);
@@ -180,49 +240,114 @@ class UpdaterTest : public QObject {
     test::RecordingHost host;
 
     QCOMPARE(run(folder, server, host, sheets), UpdateOutcome::Updated);
-    QCOMPARE(readBytes(folder + "/zamru"), QByteArray("new program"));
+    QCOMPARE(readBytes(folder + "/zamru"), program("new program"));
     QVERIFY(QFileInfo(folder + "/zamru").isExecutable());
     for (int i = 0; i < kSheets.size(); ++i)
-      QCOMPARE(readBytes(folder + "/" + kSheets[i]),
-               (sheets ? "new " + kServerSheets[i].toUtf8() : "old " + kSheets[i].toUtf8()));
+      QCOMPARE(readBytes(folder + "/" + kSheets[i]), (sheets ? server.body(kServerSheets[i]) : "old " + kSheets[i].toUtf8()));
     QCOMPARE(readBytes(folder + "/ZR.INI"), settingsBefore);
-    const QStringList fetched = QStringList{"Ver.TXT", "Zamru"} + (sheets ? kServerSheets : QStringList());
+    const QStringList fetched = QStringList{"Ver.TXT", kHashFile, "Zamru"} + (sheets ? kServerSheets : QStringList());
     QCOMPARE(server.requested, fetched);
     QCOMPARE(entries(folder), kInstalled);
   }
 
+  void redirectWithinTheServerIsFollowed() {
+    const QString folder = makeProgramFolder("redirect-same", "2.15");
+    FakeUpdateServer server;
+    publishNewVersion(server);
+    server.put("mirror/Zamru", server.body("Zamru"));
+    server.answer("Zamru", {"", -1, "302 Found", "Location: /Zamru/mirror/Zamru\r\n"});
+    test::RecordingHost host;
+    QCOMPARE(run(folder, server, host, false), UpdateOutcome::Updated);
+    QCOMPARE(readBytes(folder + "/zamru"), program("new program"));
+  }
+
+  // Only what is proved whole and right is installed: anything else fails with the file
+  // and the cause named, and every installed file stays as it was.
   void brokenDownload_data() {
     QTest::addColumn<bool>("sheets");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<qint64>("announced");  // -1 honest, -2 not on the server
-    QTest::newRow("version file missing") << false << "Ver.TXT" << QByteArray() << qint64(-2);
-    QTest::newRow("program missing") << false << "Zamru" << QByteArray() << qint64(-2);
-    QTest::newRow("program empty") << false << "Zamru" << QByteArray() << qint64(-1);
-    QTest::newRow("program cut short") << false << "Zamru" << QByteArray("new pro") << qint64(11);
-    QTest::newRow("last sheet cut short") << true << "Y.xlsx" << QByteArray("new") << qint64(4000);
+    QTest::addColumn<ServerFault>("fault");
+    QTest::addColumn<QStringList>("mentions");
+    const QByteArray half = program("new program").left(40);
+    QTest::newRow("version file missing")
+        << false << ServerFault([](FakeUpdateServer& s) { s.remove("Ver.TXT"); }) << QStringList{"Ver.TXT", "HTTP 404"};
+    QTest::newRow("hash list missing")
+        << false << ServerFault([](FakeUpdateServer& s) { s.remove(kHashFile); }) << QStringList{kHashFile, "HTTP 404"};
+    QTest::newRow("hash list without the program")
+        << false << ServerFault([](FakeUpdateServer& s) { s.put(kHashFile, s.body(kHashFile).replace("Zamru", "Other")); })
+        << QStringList{kHashFile, "「Zamru」のハッシュ値"};
+    QTest::newRow("hash list an error page")
+        << false << ServerFault([](FakeUpdateServer& s) { s.put(kHashFile, "<html>Error</html>"); })
+        << QStringList{kHashFile, "「Zamru」のハッシュ値"};
+    QTest::newRow("program missing")
+        << false << ServerFault([](FakeUpdateServer& s) { s.remove("Zamru"); }) << QStringList{"「Zamru」", "HTTP 404"};
+    QTest::newRow("program empty")
+        << false << ServerFault([](FakeUpdateServer& s) { s.put("Zamru", ""); }) << QStringList{"「Zamru」", "空"};
+    QTest::newRow("program cut short")
+        << false << ServerFault([](FakeUpdateServer& s) { s.put("Zamru", s.body("Zamru").left(40), 4000); })
+        << QStringList{"「Zamru」"};
+    QTest::newRow("program cut without a length")
+        << false << ServerFault([half](FakeUpdateServer& s) { s.answer("Zamru", {half, -2}); })
+        << QStringList{"「Zamru」のハッシュ値", "一致しません"};
+    QTest::newRow("program compressed unasked")
+        << false
+        << ServerFault([](FakeUpdateServer& s) {
+             s.answer("Zamru", {qCompress(s.body("Zamru")), -1, "200 OK", "Content-Encoding: gzip\r\n"});
+           })
+        << QStringList{"「Zamru」", "gzip"};
+    QTest::newRow("program as an error page with status 200")
+        << false << ServerFault([](FakeUpdateServer& s) { s.put("Zamru", "<html><body>503 Busy</body></html>"); })
+        << QStringList{"「Zamru」のハッシュ値", "一致しません"};
+    QTest::newRow("error page published as the program")
+        << false
+        << ServerFault([](FakeUpdateServer& s) {
+             s.put("Zamru", "<html><body>503 Busy</body></html>");
+             publishHashOf(s, "Zamru", "<html><body>503 Busy</body></html>");
+           })
+        << QStringList{"「Zamru」は", "ELF"};
+    QTest::newRow("program for another machine")
+        << false
+        << ServerFault([](FakeUpdateServer& s) {
+             QByteArray other = s.body("Zamru");
+             other[18] = char(other[18] ^ 0x7f);  // e_machine
+             s.put("Zamru", other);
+             publishHashOf(s, "Zamru", other);
+           })
+        << QStringList{"「Zamru」は", "このコンピューター用"};
+    QTest::newRow("redirect to another host")
+        << false
+        << ServerFault([this](FakeUpdateServer& s) {
+             otherHost_->put("Zamru", s.body("Zamru"));
+             s.answer("Zamru", {"", -1, "302 Found", "Location: " + otherHost_->base().toEncoded() + "Zamru\r\n"});
+           })
+        << QStringList{"「Zamru」", "別のサーバーへの転送"};
+    QTest::newRow("sheet not a workbook")
+        << true
+        << ServerFault([](FakeUpdateServer& s) {
+             s.put("T1.xlsx", "見積書式");
+             publishHashOf(s, "T1.xlsx", "見積書式");
+           })
+        << QStringList{"「T1.xlsx」は", "Excel ブック"};
+    QTest::newRow("last sheet cut short")
+        << true << ServerFault([](FakeUpdateServer& s) { s.put("Y.xlsx", "new", 4000); }) << QStringList{"「Y.xlsx」"};
   }
 
   void brokenDownload() {
     QFETCH(bool, sheets);
-    QFETCH(QString, file);
-    QFETCH(QByteArray, body);
-    QFETCH(qint64, announced);
+    QFETCH(ServerFault, fault);
+    QFETCH(QStringList, mentions);
     const QString folder = makeProgramFolder("broken", "2.15");
     FakeUpdateServer server;
     publishNewVersion(server);
-    if (announced == -2)
-      server.remove(file);
-    else
-      server.put(file, body, announced);
+    fault(server);
     test::RecordingHost host;
 
     QCOMPARE(run(folder, server, host, sheets), UpdateOutcome::Failed);
-    expectOnlyMessage(host, MessageIcon::Error, kErrorTitle, kFailed);
+    expectFailure(host, mentions);
     // Without the server's version nothing is offered.
-    QCOMPARE(host.messages.size(), size_t(file == "Ver.TXT" ? 1 : 2));
+    QCOMPARE(host.messages.size(), size_t(QTest::currentDataTag() == QByteArray("version file missing") ? 1 : 2));
     expectOldFiles(folder);
     QCOMPARE(entries(folder), kInstalled);
+    QCOMPARE(otherHost_->requested, QStringList());
   }
 
   void unreadableSettingsStopBeforeAnyDownload() {
@@ -233,23 +358,63 @@ class UpdaterTest : public QObject {
     test::RecordingHost host;
     QCOMPARE(run(folder, server, host, true), UpdateOutcome::Failed);
     QCOMPARE(host.messages.size(), size_t(1));
-    expectOnlyMessage(host, MessageIcon::Error, kErrorTitle, kFailed);
+    expectFailure(host, {"ZR.INI"});
     QCOMPARE(server.requested, QStringList());
   }
 
-  void programThatCannotBeReplacedReplacesNothing() {
-    // A target that cannot be renamed over (here a folder in its place) stops the run
-    // before any file is replaced, and the temporary copy is gone.
+  void plainHttpToAnotherComputerIsRefused() {
+    const QString folder = makeProgramFolder("plain-http", "2.15");
+    test::RecordingHost host;
+    const QUrl base(QStringLiteral("http://192.0.2.1/Zamru/"));
+    QCOMPARE(Updater({folder, base, quietTitle()}, host).run(false), UpdateOutcome::Failed);
+    expectFailure(host, {"https://", "http://192.0.2.1/Zamru/"});
+  }
+
+  // A target that cannot be replaced (here a folder in its place) leaves every file as it
+  // was, also those that were put in place before it.
+  void aFileThatCannotBeReplacedReplacesNothing_data() {
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("the program") << QStringLiteral("zamru");
+    QTest::newRow("the second sheet") << kSheets[1];
+    QTest::newRow("the last sheet") << kSheets[2];
+  }
+
+  void aFileThatCannotBeReplacedReplacesNothing() {
+    QFETCH(QString, blocked);
     const QString folder = makeProgramFolder("inuse", "2.15");
-    QFile::remove(folder + "/zamru");
-    QVERIFY(QDir(folder).mkpath("zamru/bin"));
+    QFile::remove(folder + "/" + blocked);
+    QVERIFY(QDir(folder).mkpath(blocked + "/inside"));
     FakeUpdateServer server;
     publishNewVersion(server);
     test::RecordingHost host;
     QCOMPARE(run(folder, server, host, true), UpdateOutcome::Failed);
-    expectOnlyMessage(host, MessageIcon::Error, kErrorTitle, kFailed);
-    for (const auto& sheet : kSheets) QCOMPARE(readBytes(folder + "/" + sheet), "old " + sheet.toUtf8());
+    expectFailure(host, {blocked, "フォルダ"});
+    for (const QString& name : QStringList{"zamru"} + kSheets) {
+      if (name == blocked) continue;
+      QCOMPARE(readBytes(folder + "/" + name), name == "zamru" ? QByteArray("old program") : "old " + name.toUtf8());
+    }
     QCOMPARE(entries(folder), kInstalled);
+    QVERIFY(QFileInfo(folder + "/" + blocked).isDir());
+  }
+
+  // The list as sha256sum itself writes it, in text and in binary mode, and the example
+  // server folder whose list must name its own Ver.TXT rightly.
+  void publishedHashesReadWhatSha256sumWrites() {
+    const QString dir = QString::fromStdString(zamru::test::scratchDir("kovur-sha256sum").string());
+    writeBytes(dir + "/Zamru", program("p"));
+    writeBytes(dir + "/Ver.TXT", "2.2\r\n");
+    for (const QStringList& args : {QStringList{"Zamru", "Ver.TXT"}, QStringList{"-b", "Zamru", "Ver.TXT"}}) {
+      QProcess sha256sum;
+      sha256sum.setWorkingDirectory(dir);
+      sha256sum.start(QStringLiteral("sha256sum"), args);
+      QVERIFY(sha256sum.waitForFinished());
+      const auto hashes = parsePublishedHashes(sha256sum.readAllStandardOutput());
+      QCOMPARE(hashes.keys(), (QList<QString>{"Ver.TXT", "Zamru"}));
+      QCOMPARE(hashes["Zamru"], QCryptographicHash::hash(program("p"), QCryptographicHash::Sha256));
+    }
+    const QString example = QString::fromStdString((zamru::test::sourceDir() / "examples/update-server").string());
+    QCOMPARE(parsePublishedHashes(readBytes(example + "/SHA256SUMS")).value("Ver.TXT"),
+             QCryptographicHash::hash(readBytes(example + "/Ver.TXT"), QCryptographicHash::Sha256));
   }
 
   void runningZamruIsAskedToClose() {
@@ -270,7 +435,12 @@ class UpdaterTest : public QObject {
     QTest::addColumn<QString>("base");     // empty: refused
     QTest::newRow("no file") << QByteArray("-") << kDefaultServerAddress;
     QTest::newRow("https") << QByteArray(" https://upd.example.jp/soft/Zamru/\r\n") << "https://upd.example.jp/soft/Zamru/";
-    QTest::newRow("slash added") << QByteArray("http://10.0.0.5:8080/Zamru") << "http://10.0.0.5:8080/Zamru/";
+    QTest::newRow("slash added") << QByteArray("https://upd.example.jp:8443/Zamru") << "https://upd.example.jp:8443/Zamru/";
+    QTest::newRow("plain http to this computer") << QByteArray("http://127.0.0.1:8080/Zamru/") << "http://127.0.0.1:8080/Zamru/";
+    QTest::newRow("plain http to localhost") << QByteArray("http://localhost/Zamru/") << "http://localhost/Zamru/";
+    QTest::newRow("plain http to ::1") << QByteArray("http://[::1]:8080/Zamru/") << "http://[::1]:8080/Zamru/";
+    QTest::newRow("plain http to another computer") << QByteArray("http://10.0.0.5:8080/Zamru/") << QString();
+    QTest::newRow("plain http to a name") << QByteArray("http://upd.example.jp/Zamru/") << QString();
     QTest::newRow("not http") << QByteArray("ftp://upd.example.jp/Zamru/") << QString();
     QTest::newRow("empty line") << QByteArray("\r\n") << QString();
   }
@@ -331,8 +501,10 @@ class UpdaterTest : public QObject {
     form.show();
     form.findChild<QPushButton*>("Command1")->click();
     QCOMPARE(shown.size(), size_t(1));
-    QCOMPARE(shown[0], std::make_tuple(int(MessageIcon::Error), QStringLiteral("エラー"),
-                                       QStringLiteral("エラーが発生しました。ご迷惑をおかけします。中止します。")));
+    QCOMPARE(std::get<0>(shown[0]), int(MessageIcon::Error));
+    QCOMPARE(std::get<1>(shown[0]), QStringLiteral("エラー"));
+    QVERIFY(std::get<2>(shown[0]).startsWith(QStringLiteral("エラーが発生しました。ご迷惑をおかけします。中止します。\n\n")));
+    QVERIFY(std::get<2>(shown[0]).contains(kServerFileName));
     QVERIFY(!form.isVisible());
   }
 

@@ -85,10 +85,7 @@ bool RunCadastralBatch(ExcelContext& excel, const Site& site, const SettingsItem
   Host& host = excel.host();
   if (!HasDataOrWarn(excel.host(), site)) return false;
   const bool sheets = anySheetChosen(choices);
-  if (!sheets && !choices.chktsk[12]) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
-    return false;
-  }
+  if (!AnyChosenOrWarn(host, sheets || choices.chktsk[12])) return false;
   if (sheets && !WriteCadastralWorkbook(excel, site, items, choices)) return false;
   if (choices.chktsk[12]) return TSK_14J(excel, site, items);
   return true;

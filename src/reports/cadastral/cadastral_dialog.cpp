@@ -10,18 +10,11 @@
 #include <QVBoxLayout>
 
 #include "settings/settings_items.h"
+#include "qtsupport/named_controls.h"
 
 namespace zamru::reports {
 
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
+using qt::named;
 
 DialogT1::DialogT1(SettingsItems& items, QWidget* parent) : QDialog(parent), items_(items) {
   setObjectName(QStringLiteral("DialogT1"));

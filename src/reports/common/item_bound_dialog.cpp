@@ -10,18 +10,11 @@
 #include <QVBoxLayout>
 
 #include "settings/settings_items.h"
+#include "qtsupport/named_controls.h"
 
 namespace zamru::reports {
 
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
+using qt::named;
 
 ItemBoundDialog::ItemBoundDialog(SettingsItems& items, const QString& name, const QString& title, QWidget* parent)
     : QDialog(parent), items_(items), form_(new QFormLayout), checks_(new QVBoxLayout) {

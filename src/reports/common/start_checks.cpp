@@ -12,4 +12,10 @@ bool HasDataOrWarn(Host& host, const Site& site) {
   return false;
 }
 
+bool AnyChosenOrWarn(Host& host, bool anyChosen) {
+  if (anyChosen) return true;
+  host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
+  return false;
+}
+
 }  // namespace zamru::reports

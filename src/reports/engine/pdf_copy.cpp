@@ -1,26 +1,30 @@
 #include "reports/engine/pdf_copy.h"
 
 #include "reports/engine/libreoffice.h"
+#include "text/file_replacement.h"
 
 namespace zamru::reports {
 
 bool writePdfBeside(const std::filesystem::path& workbook, std::string& error) {
   namespace fs = std::filesystem;
-  const fs::path work = workbook.parent_path() / ".zamru-pdf";
-  std::error_code ec;
-  fs::remove_all(work, ec);
-  bool ok = convertWithLibreOffice(workbook, "pdf", work, error);
-  if (ok) {
-    fs::path pdf = workbook;
-    pdf.replace_extension(".pdf");
-    fs::rename(work / pdf.filename(), pdf, ec);
+  fs::path pdf = workbook;
+  pdf.replace_extension(".pdf");
+  try {
+    // LibreOffice writes by name, so it writes into a private folder; the finished PDF is
+    // renamed into place.
+    const text::TempFolder work(pdf);
+    if (!convertWithLibreOffice(workbook, "pdf", work.path(), error)) return false;
+    std::error_code ec;
+    fs::rename(work.path() / pdf.filename(), pdf, ec);
     if (ec) {
       error = "PDF を置き換えられません（開かれているのでは？）。";
-      ok = false;
+      return false;
     }
+    return true;
+  } catch (const text::FileError& e) {
+    error = e.what();
+    return false;
   }
-  fs::remove_all(work, ec);
-  return ok;
 }
 
 }  // namespace zamru::reports

@@ -6,6 +6,8 @@
 #include "reports/engine/report_working_copy.h"
 #include "excel/workbook.h"
 #include "settings/settings_items.h"
+#include "text/file_lock.h"
+#include "text/file_replacement.h"
 #include "text/shared_messages.h"
 
 namespace zamru::reports {
@@ -45,10 +47,22 @@ void ExcelContext::startBatch(const SettingsItems& settings) {
 void ExcelContext::openWorkingCopy(const std::filesystem::path& templ, const std::string& workingCopyName) {
   state = GeneratorState::OpeningCopy;
   release();
+  lock_.reset();
   const auto target = siteFolder_ / std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(xlsxName(workingCopyName).c_str())));
   if (isOpenElsewhere(target)) throw WorkingCopyBusy("作業用のブックが開かれています: " + target.string());
-  copyTemplate(templ, target);
-  workbook_ = std::make_unique<Workbook>(target);
+  std::unique_ptr<text::FileLock> lock;
+  try {
+    lock = text::FileLock::tryLock(target);
+  } catch (const text::FileError& e) {
+    throw WorkingCopyRefused(e.what());
+  }
+  if (!lock)
+    throw WorkingCopyRefused("作業用のブック「" + target.string() +
+                             "」は、別の処理が作成中です。\nその処理が終わってから、再度作成して下さい。");
+  OpenedTemplate opened = openTemplate(templ, target);
+  lock_ = std::move(lock);
+  converted_ = std::move(opened.converted);
+  workbook_ = std::move(opened.book);
   file_ = target;
   host_.setBusy(true);
   state = GeneratorState::Writing;
@@ -135,6 +149,7 @@ void ExcelContext::release() {
   copied_.reset();
   sheet_ = nullptr;
   workbook_.reset();
+  converted_.reset();
 }
 
 void ExcelContext::finishDocument(const std::vector<std::string>& unusedTemplateSheets) {
@@ -144,7 +159,7 @@ void ExcelContext::finishDocument(const std::vector<std::string>& unusedTemplate
     if (std::find(names.begin(), names.end(), name) != names.end() && book.sheetNames().size() > 1) book.deleteSheet(name);
   continueLongSheets(book);
   host_.saving(file_);
-  book.save();
+  book.saveAs(file_);
   const auto file = file_;
   release();
   if (pdfBeside) {
@@ -155,6 +170,7 @@ void ExcelContext::finishDocument(const std::vector<std::string>& unusedTemplate
                     MessageButtons::Ok);
   }
   host_.openDocument(file);
+  lock_.reset();
   bringExcelToFront();
   host_.setStatus(1, "");
   host_.setStatus(2, "");
@@ -165,13 +181,14 @@ void ExcelContext::recoverFromError() {
   if (workbook_) {
     try {
       continueLongSheets(*workbook_);
-      workbook_->save();
+      workbook_->saveAs(file_);
       host_.openDocument(file_);
     } catch (const std::exception&) {
       // What was written cannot be saved; the error box below still tells the user.
     }
   }
   release();
+  lock_.reset();
   host_.setStatus(1, "");
   host_.setStatus(2, "");
   host_.setBusy(false);
@@ -180,6 +197,7 @@ void ExcelContext::recoverFromError() {
 
 void ExcelContext::abandonDocument() {
   release();
+  lock_.reset();
   state = GeneratorState::Idle;
   host_.setStatus(1, "");
   host_.setStatus(2, "");
@@ -212,7 +230,8 @@ void reportGeneratorFailure(ExcelContext& context, const std::exception& error) 
       // Nothing is shown in the spreadsheet program: the copy was not made or opened.
       host.setStatus(1, "");
       host.setStatus(2, "");
-      if (dynamic_cast<const TemplateError*>(&error)) host.message(MessageIcon::Error, kTitle, error.what());
+      if (dynamic_cast<const TemplateError*>(&error) || dynamic_cast<const WorkingCopyRefused*>(&error))
+        host.message(MessageIcon::Error, kTitle, error.what());
       else host.message(MessageIcon::Error, kTitle, messages::kCopyStillOpen);
       break;
     default: context.recoverFromError(); break;

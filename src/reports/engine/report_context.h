@@ -21,6 +21,10 @@ class SettingsItems;
 namespace zamru::excel {
 class Workbook;
 }
+namespace zamru::text {
+class FileLock;
+class TempFolder;
+}
 
 namespace zamru::reports {
 
@@ -61,8 +65,10 @@ class ExcelContext {
   // Start of a batch: takes the share separator and the bring-to-front option.
   void startBatch(const SettingsItems& settings);
 
-  // Copies the template (program folder or a user's path) to the working copy in the
-  // site folder and opens it. `workingCopyName` is the old name ("\ORGCOPY.xls").
+  // Opens the template (program folder or a user's path) for the working copy in the site
+  // folder, which the document replaces when it is saved. `workingCopyName` is the old
+  // name ("\ORGCOPY.xls"). From here until the document is finished or recovered, no
+  // other run can write the same working copy: one that tries is refused.
   void openWorkingCopy(const std::filesystem::path& templ, const std::string& workingCopyName);
   void selectSheet(const std::string& name);
   void selectSheet(int index1);
@@ -112,6 +118,10 @@ class ExcelContext {
   Host& host_;
   std::filesystem::path siteFolder_;
   std::filesystem::path file_;
+  // Declared in the order they must outlive each other: the lock the whole run, the
+  // converted template the workbook that reads it.
+  std::unique_ptr<text::FileLock> lock_;
+  std::unique_ptr<text::TempFolder> converted_;
   std::unique_ptr<Workbook> workbook_;
   Worksheet* sheet_ = nullptr;
   std::optional<RowBlock> copied_;
@@ -121,7 +131,8 @@ class ExcelContext {
 // A run the user stopped (JobCancelled) is abandoned and JobCancelled thrown on, so that
 // the whole job ends.
 // `error` is the failure caught by the generator (its text is shown only for template
-// problems, which would otherwise be reported as a document still open).
+// problems and a working copy refused for a stated reason, which would otherwise be
+// reported as a document still open).
 void reportGeneratorFailure(ExcelContext& context, const std::exception& error);
 
 // Runs a generator's body under the shared error report, as every generator does;

@@ -1,10 +1,10 @@
 #include "reports/engine/report_working_copy.h"
 
-#include <system_error>
 
 #include "excel/workbook.h"
 #include "reports/engine/libreoffice.h"
 #include "reports/engine/program_folder.h"
+#include "text/file_replacement.h"
 
 namespace zamru::reports {
 
@@ -56,7 +56,8 @@ bool isOpenElsewhere(const std::filesystem::path& file) {
   return false;
 }
 
-void copyTemplate(const std::filesystem::path& templ, const std::filesystem::path& target) {
+OpenedTemplate openTemplate(const std::filesystem::path& templ, const std::filesystem::path& target) {
+  OpenedTemplate opened;
   std::filesystem::path source = templ;
   if (hasXlsExtension(templ)) {
     auto sibling = templ;
@@ -67,34 +68,34 @@ void copyTemplate(const std::filesystem::path& templ, const std::filesystem::pat
       if (!std::filesystem::exists(templ)) throw TemplateError("雛形ファイルがありません: " + u8(templ));
       if (!libreOfficeInstalled())
         throw TemplateError("雛形「" + u8(templ) + "」は .xls 形式です。Excel で .xlsx 形式に保存し直してから選択して下さい。");
-      const auto dir = target.parent_path() / ".zamru-convert";
+      try {
+        opened.converted = std::make_unique<text::TempFolder>(target);
+      } catch (const text::FileError& e) {
+        throw WorkingCopyRefused(e.what());
+      }
       std::string ignored;  // a failed conversion is told below, with what the user can do
-      convertWithLibreOffice(templ, "xlsx", dir, ignored);
-      source = dir / templ.filename();
+      convertWithLibreOffice(templ, "xlsx", opened.converted->path(), ignored);
+      source = opened.converted->path() / templ.filename();
       source.replace_extension(".xlsx");
       if (!std::filesystem::exists(source))
         throw TemplateError("雛形「" + u8(templ) + "」を .xlsx 形式に変換できませんでした。Excel で .xlsx 形式に保存し直してから選択して下さい。");
     }
   }
   if (!std::filesystem::exists(source)) throw TemplateError("雛形ファイルがありません: " + u8(source));
-  auto temp = target;
-  temp += ".zamru-tmp";
-  std::error_code ec;
-  std::filesystem::copy_file(source, temp, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) throw WorkingCopyBusy("作業用のブックを作れません: " + u8(target));
-  // A file that is not a workbook never replaces the working copy of the last run.
+  // The template is only read; the document is written to the working copy when it is
+  // saved, so a template that is no workbook, or a run that ends early, never replaces
+  // the working copy of the last run.
   try {
-    Workbook check(temp);
+    opened.book = std::make_unique<Workbook>(source);
   } catch (const ExcelError& e) {
-    std::filesystem::remove(temp, ec);
     throw TemplateError("雛形「" + u8(source) + "」はExcelブック(xlsx)として開けません。\n" + e.what());
   }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw WorkingCopyBusy("作業用のブックを置き換えられません: " + u8(target));
-  }
-  if (source != templ && source.parent_path().filename() == ".zamru-convert") std::filesystem::remove_all(source.parent_path(), ec);
+  return opened;
 }
+
+OpenedTemplate::OpenedTemplate() = default;
+OpenedTemplate::OpenedTemplate(OpenedTemplate&&) noexcept = default;
+OpenedTemplate& OpenedTemplate::operator=(OpenedTemplate&&) noexcept = default;
+OpenedTemplate::~OpenedTemplate() = default;
 
 }  // namespace zamru::reports

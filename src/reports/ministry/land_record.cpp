@@ -67,10 +67,7 @@ bool WriteMinistryLandRecord(ExcelContext& excel, const Site& site, const Settin
                              const LandRecordChoices& choices) {
   Host& host = excel.host();
   if (!HasDataOrWarn(excel.host(), site)) return false;
-  if (!choices.any()) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
-    return false;
-  }
+  if (!AnyChosenOrWarn(host, choices.any())) return false;
   excel.startBatch(items);
   return runReport(excel, [&] {
     excel.openWorkingCopy(programTemplate("\\国土地調書.xls"), "\\土地調書.xls");

@@ -25,10 +25,7 @@ bool WriteMinistrySurveyLists(ExcelContext& excel, const Site& site, const Setti
                               const MinistrySurveyChoices& choices) {
   Host& host = excel.host();
   if (!HasDataOrWarn(excel.host(), site)) return false;
-  if (!choices.any()) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
-    return false;
-  }
+  if (!AnyChosenOrWarn(host, choices.any())) return false;
   excel.startBatch(items);
   return runReport(excel, [&] {
     excel.openWorkingCopy(programTemplate("\\国交省ORG.xls"), "\\ORGCOPY.xls");

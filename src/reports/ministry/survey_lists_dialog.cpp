@@ -11,16 +11,13 @@
 #include <QVBoxLayout>
 
 #include "settings/settings_items.h"
+#include "qtsupport/named_controls.h"
 
 namespace zamru::reports {
 
-namespace {
+using qt::named;
 
-template <typename W>
-W* named(W* widget, const QString& name) {
-  widget->setObjectName(name);
-  return widget;
-}
+namespace {
 
 // Text1(0) to Text1(5) and the items they keep.
 constexpr int kTextItems[6] = {4, 5, 6, 7, 8, 11};

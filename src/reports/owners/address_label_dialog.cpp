@@ -17,19 +17,16 @@
 #include "reports/owners/address_labels.h"
 #include "reports/owners/owner_selection.h"
 #include "settings/settings_items.h"
+#include "qtsupport/named_controls.h"
 
 namespace zamru::reports {
+
+using qt::named;
 
 namespace {
 
 constexpr int kItemCheck1 = 14, kItemCheck2 = 15, kItemLayout = 131;
 constexpr int kColName = 1, kColClass = 10;
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 

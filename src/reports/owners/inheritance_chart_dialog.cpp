@@ -13,16 +13,13 @@
 #include "reports/owners/inheritance_chart.h"
 #include "reports/owners/owner_selection.h"
 #include "settings/settings_items.h"
+#include "qtsupport/named_controls.h"
 
 namespace zamru::reports {
 
-namespace {
+using qt::named;
 
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -32,10 +32,7 @@ bool PrefectureDocuments(ExcelContext& excel, const Site& site, const SettingsIt
   Host& host = excel.host();
   if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
-  if (!choices.any()) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
-    return false;
-  }
+  if (!AnyChosenOrWarn(host, choices.any())) return false;
   try {
     excel.openWorkingCopy(programTemplate("\\県ORG.xls"), "\\ORGCOPY.xls");
     text::AreaTolerance tolerance;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reports/common/cell_values.h"
+#include "reports/common/co_owner_text.h"
 #include "reports/common/free_cells.h"
 #include "reports/common/paged_sheet.h"
 #include "reports/common/parcel_text.h"
@@ -88,16 +89,8 @@ class BuildingTable {
       // Only the title owner (表題部所有者) is known of an unregistered building's land.
       set(13 + o_, 6, land(r, 32));
     } else if (group) {
-      const int first = group->first + kOwnersPerPage * (page - 1);
-      const int last = std::min(first + kOwnersPerPage - 1, group->last);
-      int line = 8 + o_;
-      for (int j = first; j <= last; ++j) {
-        ++line;
-        set(line, 6, site_.coOwners(j, 5));
-        set(line, 14 + o_, text::shareText(site_.coOwners(j, 3).asText()));
-        ++line;
-        set(line, 6, site_.coOwners(j, 4));
-      }
+      WriteCoOwnerPage(site_, *group, page, kOwnersPerPage, 8 + o_, 6, 14 + o_,
+                       [this](int line, int column, const auto& value) { set(line, column, value); });
     } else {
       set(10 + o_, 6, land(r, 32));
       set(11 + o_, 6, land(r, 31));

@@ -76,10 +76,7 @@ bool RunCommonBatch(reports::ExcelContext& excel, const Site& site, const Settin
   Host& host = excel.host();
   if (!HasDataOrWarn(excel.host(), site)) return false;
   excel.startBatch(items);
-  if (!choices.any()) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
-    return false;
-  }
+  if (!AnyChosenOrWarn(host, choices.any())) return false;
   try {
     excel.openWorkingCopy(reports::programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
     bool witnessWritten = true;

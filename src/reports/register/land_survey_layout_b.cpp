@@ -91,16 +91,8 @@ class LayoutB {
     if (land(r, 31).asText() == kUnregistered) {
       set(7 + o_, 4, land(r, 32));
     } else if (group) {
-      const int first = group->first + kOwnersPerPage * (page - 1);
-      const int last = std::min(first + kOwnersPerPage - 1, group->last);
-      int line = 8 + o_;
-      for (int j = first; j <= last; ++j) {
-        ++line;
-        set(line, 6, site_.coOwners(j, 5));
-        set(line, 14 + o_, text::shareText(site_.coOwners(j, 3).asText()));
-        ++line;
-        set(line, 6, site_.coOwners(j, 4));
-      }
+      WriteCoOwnerPage(site_, *group, page, kOwnersPerPage, 8 + o_, 6, 14 + o_,
+                       [this](int line, int column, const auto& value) { set(line, column, value); });
     } else {
       set(9 + o_, 6, land(r, 32));
       set(10 + o_, 6, land(r, 31));

@@ -246,10 +246,7 @@ bool RightsHolderDocuments(ExcelContext& excel, const Site& site, const Settings
                            const RightsHolderChoices& choices) {
   Host& host = excel.host();
   if (!HasDataOrWarn(excel.host(), site)) return false;
-  if (!choices.chk11 && !choices.chk12) {
-    host.message(MessageIcon::Warning, std::string(text::kConfirmTitle), std::string(text::kNoDocumentChosenMessage));
-    return false;
-  }
+  if (!AnyChosenOrWarn(host, choices.chk11 || choices.chk12)) return false;
   excel.startBatch(items);
   try {
     excel.openWorkingCopy(programTemplate("\\権利調査ORG.xls"), "\\権利調査.xls");

@@ -11,16 +11,13 @@
 #include <QVBoxLayout>
 
 #include "settings/settings_items.h"
+#include "qtsupport/named_controls.h"
 
 namespace zamru::reports {
 
-namespace {
+using qt::named;
 
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
+namespace {
 
 struct TextItem {
   QLineEdit* Dialog7::*edit;
