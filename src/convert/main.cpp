@@ -9,6 +9,7 @@
 #include "convert/console_host.h"
 #include "convert/registry_conversion.h"
 #include "convert/util_start.h"
+#include "qtsupport/japanese_translations.h"
 #include "qtsupport/single_instance.h"
 
 namespace {
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
+  zamru::qt::installJapaneseQtTranslations(app);
   // Qt takes the user's locale; numbers in the registry texts are read with ".".
   std::setlocale(LC_NUMERIC, "C");
   zamru::qt::SingleInstanceGuard guard(zamru::convert::kInstanceName);

@@ -23,6 +23,8 @@ struct WindowServices {
   ProgramLauncher launch = launchDetached;
   qt::DocumentOpener openDocument = qt::openWithDesktop;
   FileViewer viewFile = viewWithDesktop;
+  // The user's own settings file (recent sites); empty: ~/.config/Zamru/zamru.ini.
+  QString userSettingsFile;
 };
 
 }  // namespace zamru::shell

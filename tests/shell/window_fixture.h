@@ -38,6 +38,8 @@ class WindowFixture {
   std::vector<QString> launched;
   std::vector<QString> opened;  // finished workbooks handed to the user
   std::vector<QString> viewed;  // files shown in the desktop's viewer (the user guide)
+  std::vector<QString> opened;  // finished workbooks (and folders) handed to the desktop
+  bool desktopOpens = true;     // whether a program took them
   std::deque<MessageAnswer> answers;  // replies to questions; default Yes/Ok
 
   shell::WindowServices services();

@@ -165,7 +165,11 @@ void ExcelContext::addPage(bool fromCurrentPage) {
 }
 
 void ExcelContext::showProgress(const std::string& text) { host_.setStatus(1, text); }
-void ExcelContext::showRecordNumber(long n) { host_.setStatus(2, std::to_string(n)); }
+void ExcelContext::showRecordNumber(long n) {
+  host_.setStatus(2, std::to_string(n));
+  // Every document shows its record numbers: the place where the user may stop it.
+  host_.checkCancel();
+}
 
 void ExcelContext::bringExcelToFront() {
   if (bringToFront) host_.bringDocumentToFront();
@@ -184,6 +188,7 @@ void ExcelContext::finishDocument(const std::vector<std::string>& unusedTemplate
   for (const auto& name : unusedTemplateSheets)
     if (std::find(names.begin(), names.end(), name) != names.end() && book.sheetNames().size() > 1) book.deleteSheet(name);
   continueLongSheets(book);
+  host_.saving(file_);
   book.saveAs(file_);
   const auto file = file_;
   release();
@@ -222,6 +227,15 @@ void ExcelContext::recoverFromError() {
   host_.message(MessageIcon::Error, kTitle, messages::kFailedWhileWriting);
 }
 
+void ExcelContext::abandonDocument() {
+  release();
+  lock_.reset();
+  state = GeneratorState::Idle;
+  host_.setStatus(1, "");
+  host_.setStatus(2, "");
+  host_.setBusy(false);
+}
+
 bool runReport(ExcelContext& context, const std::function<void()>& body) {
   try {
     body();
@@ -233,6 +247,12 @@ bool runReport(ExcelContext& context, const std::function<void()>& body) {
 }
 
 void reportGeneratorFailure(ExcelContext& context, const std::exception& error) {
+  if (dynamic_cast<const JobCancelled*>(&error)) {
+    // Stopped by the user: nothing to report and nothing half-written to show; the job
+    // ends where it was started.
+    context.abandonDocument();
+    throw JobCancelled();
+  }
   Host& host = context.host();
   host.setBusy(false);
   switch (context.state) {

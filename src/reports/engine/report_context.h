@@ -97,6 +97,9 @@ class ExcelContext {
   // Deletes the listed template sheets that exist (documents not produced in a batch),
   // saves the working copy, hands it to the spreadsheet program and clears the panels.
   void finishDocument(const std::vector<std::string>& unusedTemplateSheets = {});
+  // After the user stopped the job (JobCancelled): the document is dropped unsaved, so the
+  // working copy of the last finished run stays as it was; the panels are cleared.
+  void abandonDocument();
   // After a failure while writing: saves what was written, hands it to the spreadsheet
   // program, clears the panels, then shows the error box.
   void recoverFromError();
@@ -132,6 +135,8 @@ class ExcelContext {
 };
 
 // The shared error report after a failed document run, chosen by the context's state.
+// A run the user stopped (JobCancelled) is abandoned and JobCancelled thrown on, so that
+// the whole job ends.
 // `error` is the failure caught by the generator (its text is shown only for template
 // problems and a working copy refused for a stated reason, which would otherwise be
 // reported as a document still open).
