@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Refreshes the README pictures of the windows (docs/*.png): the main window and the
 # system dialog, Kovur, ZamruUTIL, "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定",
-# "詳細設定（国交省）", "地籍詳細設定", "権利者調書詳細設定" and the owner dialogs. Builds the sample
+# "詳細設定（国交省）", the detail dialogs of the tab 県, "地籍詳細設定", "権利者調書詳細設定" and the
+# owner dialogs. Builds the sample
 # site and the renderers, then runs
 # them on a virtual X display so that the windows are drawn as on a desktop, with the
 # installed IPA fonts.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "cli/output_folder.h"
 #include "cli/site_options.h"
 #include "data/input_check.h"
 #include "excel/open_for_reading.h"
@@ -19,11 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int kFound = 3;
 
-int usage(const std::string& why) {
-  std::cerr << "zamru-cli check: " << why
-            << "\nusage: zamru-cli check SITE [--out FILE.xlsx] [--settings FILE] [--set ITEM=VALUE]...\n";
-  return kUsage;
-}
+int usage(const std::string& why) { return usageError("check", why); }
 
 // One line per finding; tabs and line feeds inside a value would break the columns.
 std::string oneLine(const std::string& s) {
@@ -96,7 +93,7 @@ int runCheck(const std::vector<std::string>& args) {
   SiteOptions options;
   std::string error;
   if (!parseSiteOptions(rest, options, error)) return usage(error);
-  if (options.positional.size() != 1) return usage(options.positional.empty() ? "SITE missing" : "more than one SITE given");
+  if (options.positional.size() != 1) return usage(options.positional.empty() ? kSiteMissing : kOneSite);
   SettingsItems settings;
   if (const int status = readSettings(options, settings); status != kOk) return status;
   const fs::path file = workbookOf(options.positional[0]);
@@ -112,7 +109,7 @@ int runCheck(const std::vector<std::string>& args) {
               << '\t' << oneLine(f.what) << '\n';
   std::cerr << file.filename().string() << ": " << findings.size() << "件\n";
   try {
-    if (out && !writeWorkbook(*out, findings)) {
+    if (out && (!ensureOutputFolder(out->parent_path()) || !writeWorkbook(*out, findings))) {
       std::cerr << "チェック結果を書き込めません: " << out->string() << '\n';
       return kRefused;
     }
@@ -127,6 +124,8 @@ const bool registered = registerCommand(
     {"check", "check SITE [--out FILE.xlsx] [--settings FILE] [--set ITEM=VALUE]...",
      "checks the input workbook before printing and lists every suspicious cell (level, sheet, row, column, "
      "value, what is wrong); exit 0 when nothing was found, 3 when something was; --out writes the list as a workbook",
+     "印刷の前に入力ワークブックを確かめ、疑わしいセルを一覧にします（区分・シート・行・列・値・内容）。"
+     "指摘がなければ終了コード 0、あれば 3。--out で一覧をワークブックに書き出します",
      runCheck});
 
 }  // namespace

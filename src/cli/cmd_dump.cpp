@@ -16,14 +16,10 @@ int runDump(const std::vector<std::string>& args) {
     } else if (file.empty() && !args[i].empty() && args[i][0] != '-') {
       file = args[i];
     } else {
-      std::cerr << "zamru-cli dump: 不明な引数です: " << args[i] << "\n";
-      return kUsage;
+      return usageError("dump", "不明な引数です: " + args[i]);
     }
   }
-  if (file.empty()) {
-    std::cerr << "使い方: zamru-cli dump WORKBOOK [--sheet NAME]\n";
-    return kUsage;
-  }
+  if (file.empty()) return usageError("dump", "ワークブックを指定してください。");
   try {
     excel::dumpWorkbook(file, sheet, std::cout);
   } catch (const excel::ExcelError& e) {
@@ -33,9 +29,10 @@ int runDump(const std::vector<std::string>& args) {
   return kOk;
 }
 
-const bool registered = registerCommand({"dump", "dump WORKBOOK [--sheet NAME]",
-                                         "every non-empty cell as SHEET!A1<TAB>value, then merges, row breaks and text boxes",
-                                         runDump});
+const bool registered = registerCommand(
+    {"dump", "dump WORKBOOK [--sheet NAME]",
+     "every non-empty cell as SHEET!A1<TAB>value, then merges, row breaks and text boxes",
+     "空でないセルを「シート!A1<TAB>値」の行で、続いてセル結合・改ページ・テキストボックスを出力します", runDump});
 
 }  // namespace
 }  // namespace zamru::cli

@@ -31,11 +31,7 @@ class LoadHost : public TerminalHost {
   std::string panel3_;
 };
 
-int usage(const std::string& why) {
-  std::cerr << "zamru-cli load: " << why << "\nusage: zamru-cli load SITE [--settings FILE] [--set ITEM=VALUE]... "
-               "[--filter A,B] [--dump]\n";
-  return kUsage;
-}
+int usage(const std::string& why) { return usageError("load", why); }
 
 int runLoad(const std::vector<std::string>& args) {
   std::vector<std::string> rest;
@@ -47,8 +43,8 @@ int runLoad(const std::vector<std::string>& args) {
   SiteOptions options;
   std::string error;
   if (!parseSiteOptions(rest, options, error)) return usage(error);
-  if (options.positional.empty()) return usage("SITE missing");
-  if (options.positional.size() > 1) return usage("more than one SITE given");
+  if (options.positional.empty()) return usage(kSiteMissing);
+  if (options.positional.size() > 1) return usage(kOneSite);
 
   LoadHost host;
   Site data;
@@ -68,6 +64,8 @@ const bool registered = registerCommand(
     {"load", "load SITE [--settings FILE] [--set ITEM=VALUE]... [--filter A,B] [--dump]",
      "load a site's input workbook (or the ZamruDAT workbook of a site folder); print the stages, counts and "
      "messages, optionally filter and dump the tables and order lists",
+     "現場の入力ワークブック（または現場フォルダの ZamruDAT）を読み込み、処理の段階・件数・メッセージを表示します。"
+     "--filter で抽出し、--dump で表と並び順を出力します",
      runLoad});
 
 }  // namespace

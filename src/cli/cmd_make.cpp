@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "cli/output_folder.h"
+#include "cli/progress_bar.h"
 #include "cli/site_options.h"
 #include "reports/engine/report_context.h"
 #include "reports/document_registry.h"
@@ -26,15 +28,18 @@ namespace fs = std::filesystem;
 class MakeHost : public TerminalHost {
  public:
   explicit MakeHost(bool open) : open_(open) {}
-  void progress(long done, long total) override {
-    // A bar redrawn in place means something only on a terminal.
-    if (total <= 0 || !isatty(STDERR_FILENO)) return;
-    constexpr int kWidth = 40;
-    const int filled = static_cast<int>(kWidth * done / total);
-    std::cerr << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '-') << "] " << done << "/" << total
-              << (done >= total ? "\n" : "") << std::flush;
+  void progress(long done, long total) override { bar_.update(done, total); }
+  void setStatus(int panel, const std::string& text) override {
+    if (panel == 1 && !text.empty()) bar_.finish();
+    TerminalHost::setStatus(panel, text);
+  }
+  MessageAnswer message(MessageIcon icon, const std::string& title, const std::string& text,
+                        MessageButtons buttons) override {
+    bar_.finish();
+    return TerminalHost::message(icon, title, text, buttons);
   }
   void openDocument(const fs::path& file) override {
+    bar_.finish();
     std::cout << file.string() << '\n';
     if (open_) openWithDesktop(file);
   }
@@ -52,6 +57,7 @@ class MakeHost : public TerminalHost {
     waitpid(pid, &status, 0);
   }
   bool open_;
+  ProgressBar bar_{std::cerr, stderrIsTerminal()};
 };
 
 int listDocuments() {
@@ -60,14 +66,6 @@ int listDocuments() {
   return kOk;
 }
 
-int usage(const std::string& why) {
-  std::cerr << "zamru-cli make: " << why
-            << "\nusage: zamru-cli make SITE DOC... [--out DIR] [--settings FILE] [--set ITEM=VALUE]... "
-               "[--filter A,B] [--witness-date DATE] [--municipality NAME] [--cmb1 N] [--cmb2 N] [--boundary] "
-               "[--input-order] [--real-estate-numbers] [--persons CODE,...] [--with-co-owners] [--template FILE] "
-               "[--pdf] [--open]\n       zamru-cli make --list\n";
-  return kUsage;
-}
 
 std::vector<std::string> commaList(const std::string& text) {
   std::vector<std::string> parts;
@@ -82,7 +80,9 @@ std::vector<std::string> commaList(const std::string& text) {
   return parts;
 }
 
-int runMake(const std::vector<std::string>& args) {
+// `command` is the name the user typed (make, labels or chart), for usage errors.
+int runMake(const std::vector<std::string>& args, std::string_view command = "make") {
+  const auto usage = [command](const std::string& why) { return usageError(command, why); };
   if (args.size() == 1 && args[0] == "--list") return listDocuments();
   std::vector<std::string> rest;
   std::optional<fs::path> out;
@@ -110,23 +110,24 @@ int runMake(const std::vector<std::string>& args) {
       try {
         combo = std::stoi(args[++i]);
       } catch (const std::exception&) {
-        return usage(args[i - 1] + " takes a list index (0, 1 or 2)");
+        return usage(args[i - 1] + " にはリストの番号（0、1、2）を指定してください。");
       }
     }
     else if (args[i] == "--boundary") boundary = true;
     else if (args[i] == "--input-order") inputOrder = true;
     else if (args[i] == "--real-estate-numbers") realEstate = true;
-    else if (args[i] == "--list") return usage("--list takes no other arguments");
+    else if (args[i] == "--list") return usage("--list はほかの引数と一緒には使えません。");
     else rest.push_back(args[i]);
   }
   SiteOptions options;
   std::string error;
   if (!parseSiteOptions(rest, options, error)) return usage(error);
-  if (options.positional.size() < 2) return usage(options.positional.empty() ? "SITE missing" : "no document named");
+  if (options.positional.size() < 2)
+    return usage(options.positional.empty() ? kSiteMissing : "作成する調書を指定してください（make --list で一覧）。");
   std::vector<const reports::DocumentEntry*> chosen;
   for (size_t i = 1; i < options.positional.size(); ++i) {
     const auto* entry = reports::FindDocument(options.positional[i]);
-    if (!entry) return usage("unknown document '" + options.positional[i] + "' (see make --list)");
+    if (!entry) return usage("「" + options.positional[i] + "」という調書はありません（make --list で一覧）。");
     chosen.push_back(entry);
   }
 
@@ -140,25 +141,20 @@ int runMake(const std::vector<std::string>& args) {
                        : entry->id == "inheritance-chart"    ? 86
                                                              : 0;
       if (item == 0) continue;
-      if (templateItem != 0) return usage("--template names one document's template (use --set 86/87/88=FILE for more)");
+      if (templateItem != 0)
+        return usage("--template で指定できる雛形は1つの調書の分だけです（ほかは --set 86/87/88=FILE で）。");
       templateItem = item;
     }
-    if (templateItem == 0) return usage("--template is for request-letters, confirmation-letters or the chart");
+    if (templateItem == 0)
+      return usage("--template は立会依頼書（request-letters）・境界立会確認書（confirmation-letters）・相続関係説明図（chart）の雛形です。");
   }
 
   MakeHost host(open);
   Site site;
   SettingsItems settings;
   if (const int status = openSite(options, options.positional[0], site, settings, host); status != kOk) return status;
-  fs::path folder = out ? *out : site.siteFolder;
-  if (out) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-      std::cerr << "出力先フォルダを作成できません: " << folder.string() << " (" << ec.message() << ")\n";
-      return kRefused;
-    }
-  }
+  const fs::path folder = out ? *out : site.siteFolder;
+  if (out && !ensureOutputFolder(folder)) return kRefused;
   if (pdf) settings.setNumber(reports::kPdfBesideItem, 1);
   if (templateItem != 0) settings.setText(templateItem, fs::absolute(*templateFile).string());
   // The window's Text2 starts from item 101, where it was kept at the last shutdown.
@@ -180,10 +176,10 @@ int runMake(const std::vector<std::string>& args) {
 }
 
 // The owner dialogs' jobs under their own names: the same as make with their document.
-int runOne(const char* id, std::vector<std::string> args) {
-  if (args.empty() || args[0].rfind("--", 0) == 0) return usage("SITE missing");
+int runOne(std::string_view command, const char* id, std::vector<std::string> args) {
+  if (args.empty() || args[0].rfind("--", 0) == 0) return usageError(command, kSiteMissing);
   args.insert(args.begin() + 1, id);
-  return runMake(args);
+  return runMake(args, command);
 }
 
 const bool registered = registerCommand(
@@ -192,15 +188,31 @@ const bool registered = registerCommand(
      "[--municipality NAME] [--cmb1 N] [--cmb2 N] [--boundary] [--input-order] [--real-estate-numbers] "
      "[--persons CODE,...] [--with-co-owners] [--template FILE] [--pdf] [--open] | make --list",
      "produces documents (by id or caption, e.g. land-survey or 土地調査表) into the site folder or DIR and prints "
-     "each workbook's path; --witness-date is the witness date chosen on the その他 tab (for labels the date of "
-     "PSNDialog), --municipality the target municipality (Text2, item 101 when not given); --cmb1 and --cmb2 the "
-     "list indexes of the 国交省 tab's combo boxes (Cmb1: 0 一覧, 1 総括, 2 農地 for the land record; Cmb2: 0 ダム, "
-     "1 調査書, 2 総括); --boundary, --input-order and --real-estate-numbers tick the 地籍 tab's 境界, 入力順 and "
-     "不動産番号 (items 151, 132, 125 when not given); --persons the person codes selected in the grid of the label "
-     "or chart dialog, --with-co-owners its Check2; --template the user's template of request-letters, "
-     "confirmation-letters or the chart (items 87, 88, 86 when not given); --pdf also writes NAME.pdf beside each "
-     "workbook (LibreOffice); --list prints the documents",
-     runMake});
+     "each workbook's path\n"
+     "--witness-date: the witness date chosen on the その他 tab (for labels the date of PSNDialog)\n"
+     "--municipality: the target municipality (Text2; item 101 when not given)\n"
+     "--cmb1, --cmb2: list indexes of the 国交省 tab's combo boxes (Cmb1: 0 一覧, 1 総括, 2 農地 for the land "
+     "record; Cmb2: 0 ダム, 1 調査書, 2 総括)\n"
+     "--boundary, --input-order, --real-estate-numbers: tick the 地籍 tab's 境界, 入力順 and 不動産番号 (items 151, "
+     "132, 125 when not given)\n"
+     "--persons: the person codes selected in the grid of the label or chart dialog; --with-co-owners its Check2\n"
+     "--template: the user's template of request-letters, confirmation-letters or the chart (items 87, 88, 86 when "
+     "not given)\n"
+     "--pdf: also writes NAME.pdf beside each workbook (LibreOffice); --open: opens each workbook\n"
+     "--list: prints the documents",
+     "調書（ID または名前で。例: land-survey、土地調査表）を現場フォルダまたは DIR に作成し、各ワークブックのパスを"
+     "表示します\n"
+     "--witness-date: 「その他」タブで選ぶ立会日（宛名は PSNDialog の日付）\n"
+     "--municipality: 対象市町村（Text2。省略時は項目 101）\n"
+     "--cmb1・--cmb2: 国交省タブのコンボボックスの番号（Cmb1: 0 一覧、1 総括、2 農地、Cmb2: 0 ダム、1 調査書、"
+     "2 総括）\n"
+     "--boundary・--input-order・--real-estate-numbers: 地籍タブの境界・入力順・不動産番号のチェック"
+     "（省略時は項目 151・132・125）\n"
+     "--persons: 宛名・相続関係説明図のダイアログで選ぶ個人CD、--with-co-owners: その Check2\n"
+     "--template: 立会依頼書・境界立会確認書・相続関係説明図の雛形（省略時は項目 87・88・86）\n"
+     "--pdf: 各ワークブックの横に PDF も作成（LibreOffice）、--open: 各ワークブックを開く\n"
+     "--list: 調書の一覧を表示",
+     [](const std::vector<std::string>& args) { return runMake(args); }});
 const bool labelsRegistered = registerCommand(
     {"labels",
      "labels SITE [--persons CODE,...] [--witness-date DATE] [--with-co-owners] [--set 131=1] [--set 14=1] "
@@ -208,12 +220,16 @@ const bool labelsRegistered = registerCommand(
      "address labels (宛名): the persons given, or the owners witnessed on DATE (first co-owner of a group, every "
      "one with --with-co-owners), or every person; item 131 = 1 takes the 14-label sheet, item 14 = 1 addresses "
      "organisations 御中; make's options apply",
-     [](const std::vector<std::string>& args) { return runOne("labels", args); }});
+     "宛名ラベル: 指定した個人、または DATE に立ち会う所有者（共有は代表者、--with-co-owners で全員）、"
+     "指定がなければ全員。項目 131 = 1 で14面のシート、項目 14 = 1 で団体に「御中」。make のオプションが使えます",
+     [](const std::vector<std::string>& args) { return runOne("labels", "labels", args); }});
 const bool chartRegistered = registerCommand(
     {"chart", "chart SITE --template FILE [--persons CODE,...] [--out DIR] ...",
      "inheritance relationship chart (相続関係説明図) on the user's template FILE (item 86 when not given), for the "
      "persons given or every person with an inheritance key; make's options apply",
-     [](const std::vector<std::string>& args) { return runOne("inheritance-chart", args); }});
+     "相続関係説明図を利用者の雛形 FILE（省略時は項目 86）に、指定した個人または相続キーのある全員について作成します。"
+     "make のオプションが使えます",
+     [](const std::vector<std::string>& args) { return runOne("chart", "inheritance-chart", args); }});
 
 }  // namespace
 }  // namespace zamru::cli

@@ -12,10 +12,8 @@ namespace {
 int runSfc(const std::vector<std::string>& args) {
   SiteOptions options;
   std::string error;
-  if (!parseSiteOptions(args, options, error) || options.positional.size() != 2) {
-    std::cerr << "zamru-cli sfc: " << (error.empty() ? "expects SITE DRAWING.SFC" : error) << "\n";
-    return kUsage;
-  }
+  if (!parseSiteOptions(args, options, error)) return usageError("sfc", error);
+  if (options.positional.size() != 2) return usageError("sfc", "SITE と図面ファイル（.SFC）を指定してください。");
   TerminalHost host;
   Site site;
   SettingsItems settings;
@@ -35,6 +33,8 @@ const bool registered = registerCommand(
     {"sfc", "sfc SITE DRAWING.SFC [--settings FILE] [--set ITEM=VALUE]... [--filter A,B]",
      "replaces the lot-number texts of an SFC drawing by parcel attributes (items 104 gap, 105 alignment, "
      "106/107/112 owner options, 113 area suffix, 114-117 tier items)",
+     "SFC 図面の地番文字を土地の属性に置き換え、図面名_S.SFC に書き出します"
+     "（項目 104 間隔、105 配置、106・107・112 所有者、113 地積の単位、114〜117 段の項目）",
      runSfc});
 
 }  // namespace

@@ -54,14 +54,14 @@ bool parseSiteOptions(const std::vector<std::string>& args, SiteOptions& options
       options.settingsFile = args[++i];
     } else if (a == "--set" && hasValue) {
       if (!applySetting(args[i + 1], probe)) {
-        error = "bad --set '" + args[i + 1] + "' (ITEM is 0 to 199)";
+        error = "--set の指定が正しくありません: " + args[i + 1] + "（ITEM=VALUE の形で、ITEM は 0 から 199）";
         return false;
       }
       options.sets.push_back(args[++i]);
     } else if (a == "--filter" && hasValue) {
       options.filter = args[++i];
     } else if (!a.empty() && a[0] == '-') {
-      error = "unknown or incomplete option '" + a + "'";
+      error = "不明なオプションか、値が足りません: " + a;
       return false;
     } else {
       options.positional.push_back(a);

@@ -12,6 +12,10 @@
 
 namespace zamru::cli {
 
+// Reasons of the usage errors that every site command shares.
+inline constexpr const char* kSiteMissing = "SITE（入力ワークブックまたは現場フォルダ）を指定してください。";
+inline constexpr const char* kOneSite = "SITE は1つだけ指定してください。";
+
 // The folder of the running program (where "ZR.INI" and the templates are).
 std::filesystem::path programFolder();
 

@@ -19,6 +19,11 @@ inline constexpr const char* kNoLand = "出力する土地データがありま�
 inline constexpr const char* kCannotRead = "読み込みできません。";
 
 inline constexpr const char* kOpenTitle = "テキストファイルを開く";
-inline constexpr const char* kOpenFilter = "すべてのファイル(*.*)|*.*|EXCELﾜｰｸｼｰﾄ(*.xls)|*.xls";
+// The registry workbooks may be .xls or .xlsx: a folder of .xlsx sources must not look empty.
+inline constexpr const char* kOpenFilter = "すべてのファイル(*.*)|*.*|EXCELﾜｰｸｼｰﾄ(*.xls*)|*.xls*";
+
+// Asked before an input workbook of an earlier conversion is replaced; the folder follows
+// on the next line.
+inline constexpr const char* kReplaceQuestion = "「ZamruDAT.xlsx」は既にあります。置き換えますか？";
 
 }  // namespace zamru::convert

@@ -1,5 +1,6 @@
 #include "convert/form1.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,12 @@ void Form1::convertData() {
   const QString chosen = chooser_(this, request);
   if (chosen.isEmpty()) return;
   const QString folder = QFileInfo(chosen).absolutePath();
+  // The workbook of an earlier conversion may hold corrections made by hand since.
+  if (QFileInfo::exists(QDir(folder).filePath(QString::fromUtf8(kOutputName))) &&
+      host_.message(MessageIcon::Question, kMessageTitle,
+                    std::string(kReplaceQuestion) + "\n" + QDir::toNativeSeparators(folder).toStdString(),
+                    MessageButtons::YesNo) != MessageAnswer::Yes)
+    return;
   botan1_->setEnabled(false);
   ConvertRegistry(pathOf(folder), pathOf(programFolder_) / kTemplateName, categories_, host_);
   botan1_->setEnabled(true);

@@ -22,7 +22,8 @@ class Form1 : public QWidget {
   // Tests answer the messages through this host without a box ever showing.
   qt::QtHost& host() { return host_; }
 
-  // BOTAN1: asks for a file of the registry workbooks' folder and converts that folder.
+  // BOTAN1: asks for a file of the registry workbooks' folder and converts that folder,
+  // after asking whether an input workbook already there may be replaced.
   void convertData();
 
  private:

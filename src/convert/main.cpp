@@ -9,6 +9,7 @@
 #include "convert/console_host.h"
 #include "convert/registry_conversion.h"
 #include "convert/util_start.h"
+#include "qtsupport/japanese_translations.h"
 #include "qtsupport/single_instance.h"
 
 namespace {
@@ -38,11 +39,13 @@ int main(int argc, char* argv[]) {
     (help ? std::cout : std::cerr)
         << "使い方: zamru-util [--convert フォルダ]\n"
            "  フォルダの 登記共有.xls・所有ＤＢ.xls・土地ＤＢ.xls（.xlsx も可）から ZamruDAT.xlsx を作ります。\n"
+           "  既にある ZamruDAT.xlsx は置き換えます（ウィンドウでは置き換える前に確認します）。\n"
            "  フォルダを指定しないときはウィンドウを開きます。\n";
     return help ? 0 : 2;
   }
 
   QApplication app(argc, argv);
+  zamru::qt::installJapaneseQtTranslations(app);
   // Qt takes the user's locale; numbers in the registry texts are read with ".".
   std::setlocale(LC_NUMERIC, "C");
   zamru::qt::SingleInstanceGuard guard(zamru::convert::kInstanceName);

@@ -24,13 +24,14 @@ const DetailRow kDetailRows[] = {
     {18, {124}},  // title of the land survey table
 };
 
-// Items hold empty, number or text; a date is kept as the text it shows.
+// A date cell stays a date: readers see the text it shows ("2024/05/01"), and the settings
+// file keeps it as a date (#2024-05-01#), as the old program's file did.
 SettingsItems::Item itemOf(const Cell& cell) {
   switch (cell.kind) {
     case Cell::Kind::Empty: return std::monostate{};
     case Cell::Kind::Number: return cell.number;
-    case Cell::Kind::Text:
-    case Cell::Kind::Date: return cell.asText();
+    case Cell::Kind::Text: return cell.asText();
+    case Cell::Kind::Date: return DateItem{cell.number};
   }
   return std::monostate{};
 }

@@ -1,5 +1,7 @@
 #include "data/input_sheets.h"
 
+#include <algorithm>
+
 #include "data/key_list.h"
 #include "data/load_failure.h"
 #include "data/orders.h"
@@ -22,11 +24,14 @@ const excel::SheetView& requireSheet(const SheetSource& source, const char* name
   throw LoadFailure("ファイル「" + source.fileName + "」シート「" + sheet + "」" + std::to_string(row) + "行目: " + what);
 }
 
-// Calls each(row) for row 2, 3, ... while column A is filled, showing the running count.
+// Calls each(row) for row 2, 3, ... while column A is filled, showing the running count
+// (and the progress against the sheet's last filled row, where the user may stop).
 template <class Each>
 void forEachDataRow(const excel::SheetView& sheet, Host& host, Each each) {
+  const long rows = std::max(sheet.lastRow() - 1, 0);
   for (int row = 2; !sheet.cell(row, 1).isEmpty(); ++row) {
     host.setStatus(3, std::to_string(row - 1));
+    host.progress(row - 1, std::max<long>(rows, row - 1));
     each(row);
   }
 }

@@ -1,6 +1,7 @@
 #include "data/loader.h"
 
 #include <memory>
+#include <system_error>
 
 #include "data/busy_pointer.h"
 #include "data/capacity_error.h"
@@ -59,6 +60,8 @@ LoadOutcome LoadInputData(Site& site, const excel::WorkbookView& book, const std
     BusyPointer busy(host);
     try {
       outcome = loadInto(*staged, book, fileName, settings, host);
+    } catch (const JobCancelled&) {
+      throw;  // stopped by the user: the staged tables go, the site stays as it was
     } catch (const LoadFailure& e) {
       return fail(host, e.what());
     } catch (const CapacityError& e) {
@@ -86,6 +89,14 @@ LoadOutcome LoadInputData(Site& site, const excel::WorkbookView& book, const std
     host.message(MessageIcon::Warning, std::string(text::kConfirmTitle),
                  "次のコード・キーは先頭8文字が同じため区別されず、同じ人・同じ共有として扱われます。" + collisions);
   return LoadOutcome::Loaded;
+}
+
+std::filesystem::path InputWorkbookOf(const std::filesystem::path& site) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(site, ec)) return site;
+  for (const char* name : {"ZamruDAT.xlsx", "ZamruDAT.xls"})
+    if (std::filesystem::exists(site / name, ec)) return site / name;
+  return site / "ZamruDAT.xlsx";
 }
 
 LoadOutcome LoadInputData(Site& site, const std::filesystem::path& workbook, SettingsItems& settings, Host& host) {

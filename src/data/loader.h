@@ -26,6 +26,10 @@ LoadOutcome LoadInputData(Site& site, const std::filesystem::path& workbook, Set
 LoadOutcome LoadInputData(Site& site, const excel::WorkbookView& book, const std::filesystem::path& workbook,
                           SettingsItems& settings, Host& host);
 
+// The input workbook of a site given as the workbook itself or as its folder, which holds
+// "ZamruDAT.xlsx" (or "ZamruDAT.xls").
+std::filesystem::path InputWorkbookOf(const std::filesystem::path& siteOrWorkbook);
+
 inline constexpr const char* kLoadFailedMessage = "読み込みできません。ファイルタイプの種別が違うのでは？ 御確認下さい。";
 inline constexpr std::string_view kNoLandMessage = text::kNoParcelDataMessage;
 inline constexpr std::string_view kNoOwnerMessage = text::kNoOwnerDataMessage;

@@ -118,9 +118,13 @@ std::vector<RowFields> rowFields(const Site& site, bool withAza) {
 }
 }  // namespace
 
+std::string CountsText(const Site& site) {
+  return "土地= " + std::to_string(site.landCount) + " 所有者= " + std::to_string(site.personCount);
+}
+
 void BuildOrders(Site& site, const SettingsItems& settings, Host& host) {
   BusyPointer busy(host);
-  host.setStatus(3, "土地= " + std::to_string(site.landCount) + " 所有者= " + std::to_string(site.personCount));
+  host.setStatus(3, CountsText(site));
 
   host.setStatus(1, "大字・地番順ソート中です。");
   const int order = settings.integer(0);

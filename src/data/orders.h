@@ -15,6 +15,8 @@ namespace zamru {
 // place order (0 input order, 1 by lot with 字, 2 by lot without 字). Throws
 // CapacityError when there are more than 200 distinct witness dates or times.
 void BuildOrders(Site& site, const SettingsItems& settings, Host& host);
+// "土地= N 所有者= M", the counts status panel 3 shows once the lists are built.
+std::string CountsText(const Site& site);
 
 // LocationOwnerOrder, which only the prefecture documents need.
 void BuildLocationOrder(Site& site);

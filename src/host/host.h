@@ -3,9 +3,17 @@
 // the status bar and message boxes, the command line with a progress line and stderr,
 // the tests with a recorder that keeps every text.
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace zamru {
+
+// The person at the screen stopped the job ("中止"). Thrown out of Host::progress or
+// Host::checkCancel and caught where the job started; what the job would have replaced
+// (the site, the working copy) stays as it was.
+struct JobCancelled : std::runtime_error {
+  JobCancelled() : std::runtime_error("中止しました。") {}
+};
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -26,8 +34,14 @@ class Host {
   virtual void openDocument(const std::filesystem::path& file) {}
   // Item 19: put the spreadsheet program in front after opening.
   virtual void bringDocumentToFront() {}
-  // Progress of long jobs (0..total); the command line draws a bar from it.
+  // Progress of long jobs (0..total); the command line draws a bar from it, the window a
+  // progress dialog. Long work calls it (or checkCancel) at each record: a host that lets
+  // the user stop the job throws JobCancelled from either.
   virtual void progress(long done, long total) {}
+  virtual void checkCancel() {}
+  // A finished document is being written to `file`; nothing more is reported until it is
+  // there, and the job can no longer be stopped.
+  virtual void saving(const std::filesystem::path& file) {}
 };
 
 // A host that says nothing and answers every question with its default button.

@@ -11,6 +11,23 @@ namespace {
 const QByteArray kRequest = QByteArrayLiteral("close\n");
 const QByteArray kClosed = QByteArrayLiteral("closed\n");
 const QByteArray kRefused = QByteArrayLiteral("refused\n");
+const QByteArray kActivate = QByteArrayLiteral("activate");
+const QByteArray kActivated = QByteArrayLiteral("activated\n");
+
+// Sends one request line and reads the one-line answer; empty when none came in time.
+QByteArray exchange(const QString& windowTitle, const QByteArray& request, int timeoutMs) {
+  QLocalSocket socket;
+  socket.connectToServer(closeRequestSocketName(windowTitle));
+  if (!socket.waitForConnected(timeoutMs)) return {};
+  socket.write(request);
+  if (!socket.waitForBytesWritten(timeoutMs)) return {};
+  QByteArray answer;
+  while (!answer.contains('\n')) {
+    if (!socket.waitForReadyRead(timeoutMs)) return {};
+    answer += socket.readAll();
+  }
+  return answer;
+}
 }  // namespace
 
 QString closeRequestSocketName(const QString& windowTitle) {
@@ -34,6 +51,14 @@ void CloseRequestServer::acceptConnection() {
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
       if (!socket->canReadLine()) return;
       const QByteArray line = socket->readLine();
+      if (activate_ && (line == kActivate + '\n' || line.startsWith(kActivate + ' '))) {
+        const QByteArray site = line.mid(kActivate.size() + 1).trimmed();
+        socket->write(kActivated);
+        socket->flush();
+        socket->disconnectFromServer();
+        activate_(QString::fromUtf8(QByteArray::fromPercentEncoding(site)));
+        return;
+      }
       if (line != kRequest) {
         socket->disconnectFromServer();
         return;
@@ -52,17 +77,13 @@ void CloseRequestServer::acceptConnection() {
 }
 
 bool sendCloseRequest(const QString& windowTitle, int timeoutMs) {
-  QLocalSocket socket;
-  socket.connectToServer(closeRequestSocketName(windowTitle));
-  if (!socket.waitForConnected(timeoutMs)) return false;
-  socket.write(kRequest);
-  if (!socket.waitForBytesWritten(timeoutMs)) return false;
-  QByteArray answer;
-  while (!answer.contains('\n')) {
-    if (!socket.waitForReadyRead(timeoutMs)) return false;
-    answer += socket.readAll();
-  }
-  return answer.startsWith(kClosed);
+  return exchange(windowTitle, kRequest, timeoutMs).startsWith(kClosed);
+}
+
+bool sendActivateRequest(const QString& windowTitle, const QString& site, int timeoutMs) {
+  QByteArray request = kActivate;
+  if (!site.isEmpty()) request += ' ' + site.toUtf8().toPercentEncoding();
+  return exchange(windowTitle, request + '\n', timeoutMs) == kActivated;
 }
 
 }  // namespace zamru::qt

@@ -10,6 +10,10 @@
 // synchronously, then answers "closed\n" (or "refused\n" when the program stays open) and
 // drops the connection. So when sendCloseRequest() returns true the settings have been
 // written and the program is ending.
+//
+// A second start of the program asks on the same socket that the running one come to the
+// front: "activate\n", or "activate PATH\n" with the site it was given (UTF-8,
+// percent-encoded so that no path can break the line); the answer is "activated\n".
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -29,6 +33,8 @@ class CloseRequestServer : public QObject {
   // A socket file left behind by a crashed run is removed first, so call this only after
   // the single-instance guard has been acquired.
   bool listen();
+  // What a second start asks for (its site, or an empty text); none set: refused.
+  void setActivateHandler(std::function<void(const QString& site)> handler) { activate_ = std::move(handler); }
   QString errorString() const { return server_.errorString(); }
   QString socketName() const { return name_; }
 
@@ -36,11 +42,16 @@ class CloseRequestServer : public QObject {
   void acceptConnection();
   QString name_;
   std::function<bool()> handler_;
+  std::function<void(const QString&)> activate_;
   QLocalServer server_;
 };
 
 // Asks the program whose window has this title to end. True when it confirmed;
 // false when no such program runs or it did not answer within timeoutMs.
 bool sendCloseRequest(const QString& windowTitle, int timeoutMs = 10000);
+
+// Asks the running program to come to the front and load `site` (when not empty). True
+// when it confirmed.
+bool sendActivateRequest(const QString& windowTitle, const QString& site, int timeoutMs = 3000);
 
 }  // namespace zamru::qt

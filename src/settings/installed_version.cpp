@@ -1,5 +1,7 @@
 #include "settings/installed_version.h"
 
+#include <system_error>
+
 #include "text/cell.h"
 #include "settings/quoted_list.h"
 #include "settings/settings_file.h"
@@ -16,6 +18,13 @@ bool readInstalledVersion(const std::filesystem::path& programFolder, double& ve
   // Only the first 19 items are read, so what follows them cannot stop the update.
   SettingsItems items;
   const auto file = settingsFilePath(programFolder);
+  // A fresh installation has no settings file until zamru first ends: the installed
+  // program is then the one this build made, whose version every program of it carries.
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec) && !ec) {
+    version = versionValue(versionText());
+    return true;
+  }
   std::string text, reason;
   if (!readSettingsText(file, text, error)) return false;
   QuotedListReader reader(text);

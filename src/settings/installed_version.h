@@ -14,7 +14,9 @@ double versionValue(std::string_view text);
 inline bool isNewerVersion(double server, double installed) { return server > installed; }
 
 // Reads items 0 to 18 of the settings file in the program folder and gives the value
-// of item 18. A missing file or one of fewer than 19 items is an error.
+// of item 18. Without a settings file (a fresh installation) the version is this
+// build's own (versionText()); a file that cannot be read or has fewer than 19 items is
+// an error with a Japanese message naming the file.
 bool readInstalledVersion(const std::filesystem::path& programFolder, double& version, std::string* error);
 
 }  // namespace zamru

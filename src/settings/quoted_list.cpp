@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "settings/hash_item.h"
 #include "text/cell.h"
 
 namespace zamru {
@@ -23,6 +24,7 @@ bool parseNumber(std::string_view field, double& value) {
 }  // namespace
 
 std::string formatQuotedItem(const SettingsItems::Item& item) {
+  if (auto hashed = formatHashItem(item)) return std::move(*hashed);
   if (const auto* v = std::get_if<double>(&item)) return numberText(*v);
   if (const auto* s = std::get_if<std::string>(&item)) {
     std::string out = "\"";
@@ -85,6 +87,8 @@ bool QuotedListReader::next(SettingsItems::Item& item, std::string* error) {
     item = std::monostate{};
   else if (parseNumber(field, number))
     item = number;
+  else if (auto hashed = readHashItem(field))
+    item = std::move(*hashed);
   else
     item = std::string(field);
   endField();

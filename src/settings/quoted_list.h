@@ -1,7 +1,8 @@
 #pragma once
 // The quoted-list text of the settings and condition files, as the old runtime's
 // Write # wrote it and Input # read it back: text in double quotes, numbers bare with
-// "." as decimal point, an empty item as nothing; items end at a comma or a line end.
+// "." as decimal point, an empty item as nothing, dates, booleans, Null and errors between
+// "#" signs (settings/hash_item.h); items end at a comma or a line end.
 // Works on UTF-8 text; the file's encoding is the caller's business.
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ namespace zamru {
 std::string formatQuotedItem(const SettingsItems::Item& item);
 
 // Reads items one after another (Input # into a variant): a quoted field is a text,
-// an unquoted field is a number when all of it reads as one, empty when blank, and
-// a text otherwise.
+// an unquoted field is a number when all of it reads as one, empty when blank, a date,
+// boolean, Null or error in one of Write #'s "#" forms, and a text otherwise.
 class QuotedListReader {
  public:
   explicit QuotedListReader(std::string text) : text_(std::move(text)) {}

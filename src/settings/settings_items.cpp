@@ -11,6 +11,8 @@ double SettingsItems::number(int index) const {
   const Item& item = get(index);
   if (const auto* v = std::get_if<double>(&item)) return *v;
   if (const auto* s = std::get_if<std::string>(&item)) return leadingNumber(*s);
+  if (const auto* d = std::get_if<DateItem>(&item)) return d->serial;
+  if (const auto* b = std::get_if<BoolItem>(&item)) return b->value ? -1 : 0;
   return 0;
 }
 
@@ -27,12 +29,15 @@ std::string SettingsItems::text(int index) const {
   const Item& item = get(index);
   if (const auto* v = std::get_if<double>(&item)) return numberText(*v);
   if (const auto* s = std::get_if<std::string>(&item)) return *s;
+  if (const auto* d = std::get_if<DateItem>(&item)) return serialDateText(d->serial);
+  if (const auto* b = std::get_if<BoolItem>(&item)) return b->value ? "True" : "False";
+  if (const auto* e = std::get_if<ErrorItem>(&item)) return "Error " + std::to_string(e->code);
   return {};
 }
 
 bool SettingsItems::isEmpty(int index) const {
   const Item& item = get(index);
-  if (std::holds_alternative<std::monostate>(item)) return true;
+  if (std::holds_alternative<std::monostate>(item) || std::holds_alternative<NullItem>(item)) return true;
   if (const auto* s = std::get_if<std::string>(&item)) return s->empty();
   return false;
 }

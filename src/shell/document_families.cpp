@@ -103,8 +103,16 @@ DocumentFamilies::DocumentFamilies(MainWindow& window, Site& site, SettingsItems
   dialogs[WindowDialog::Dialog3] = [&items](QWidget* parent) { reports::Dialog3(items, parent).exec(); };
   dialogs[WindowDialog::Dialog4] = [&items](QWidget* parent) { reports::Dialog4(items, parent).exec(); };
   dialogs[WindowDialog::Dialog6] = [&items](QWidget* parent) { reports::Dialog6(items, parent).exec(); };
-  dialogs[WindowDialog::PSNDialog] = [this, &items](QWidget* parent) { reports::PSNDialog(site_, items, parent).exec(); };
-  dialogs[WindowDialog::SZKDialog] = [this, &items](QWidget* parent) { reports::SZKDialog(site_, items, parent).exec(); };
+  // The owner dialogs make their documents themselves; the workbooks reach the window's
+  // notice all the same.
+  dialogs[WindowDialog::PSNDialog] = [this, &items, &window](QWidget* parent) {
+    reports::PSNDialog(site_, items, parent, window.services().presenter, window.documentOpener()).exec();
+  };
+  dialogs[WindowDialog::SZKDialog] = [this, &items, &window](QWidget* parent) {
+    reports::SZKDialog(site_, items, parent, window.services().chooseFile, window.services().presenter,
+                       window.documentOpener())
+        .exec();
+  };
   dialogs[WindowDialog::DialogCSV] = [this, &items](QWidget* parent) { exchange::runDialogCsv(parent, site_, items); };
 }
 

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "data/busy_pointer.h"
 #include "data/filter.h"
 #include "shell/main_window.h"
 #include "shell/system_dialog.h"
@@ -11,11 +10,13 @@
 namespace zamru::shell {
 
 void MainWindow::applyFilter() {
-  {
-    BusyPointer busy(host_);
-    // The filter reports its own refusals (no data, more than five values).
-    if (!ApplyExtractionFilter(site_, Text1->text().toStdString(), items_, host_)) return;
-  }
+  // The filter reports its own refusals (no data, more than five values). It rebuilds the
+  // working tables in place, so it cannot be stopped halfway; it takes well under a
+  // second even on a full site.
+  bool applied = false;
+  runJob(QStringLiteral("抽出"), [&] { applied = ApplyExtractionFilter(site_, Text1->text().toStdString(), items_, host_); },
+         false);
+  if (!applied) return;
   Label3->setText(QString::fromUtf8(site_.filterLabel()));
   refillWitnessDates();
 }
@@ -31,7 +32,7 @@ void MainWindow::refillWitnessDates() {
 }
 
 void MainWindow::openSystemDialog() {
-  SystemDialog dialog(items_, programFolder_, services_.launch, this);
+  SystemDialog dialog(items_, programFolder_, services_, this);
   dialog.exec();
 }
 

@@ -1,24 +1,34 @@
 #include "shell/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "data/site.h"
 #include "shell/check_value.h"
+#include "qtsupport/access_key.h"
 #include "qtsupport/named_controls.h"
+#include "shell/document_notice.h"
 #include "shell/path_label.h"
+#include "shell/recent_sites.h"
 #include "text/shared_messages.h"
 #include "settings/settings_items.h"
 
@@ -27,11 +37,11 @@ namespace zamru::shell {
 using qt::box;
 using qt::button;
 using qt::named;
+using qt::withAccessKey;
 
 namespace {
 
 constexpr const char* kLoadCaption = "先ずこのボタンを押して入力データをセットします。";
-constexpr const char* kNoInputLabel = "入力データがセットされてません。";
 
 }  // namespace
 
@@ -42,12 +52,17 @@ MainWindow::MainWindow(SettingsItems& items, Site& site, std::filesystem::path p
       site_(site),
       programFolder_(std::move(programFolder)),
       services_(std::move(services)),
-      host_(this, services_.presenter, services_.openDocument) {
+      host_(this, services_.presenter, [this](const QString& file) { return handOverDocument(file); }),
+      recent_(std::make_unique<RecentSites>(services_.userSettingsFile)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromLatin1(kMainWindowTitle));
   buildControls();
+  buildMenu();
   connectControls();
+  setTabOrderFromLoadButton();
   host_.setPanels(SBar1Panels);
+  // A workbook dropped anywhere on the window loads like one chosen with BOTAN1.
+  setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() = default;
@@ -58,11 +73,11 @@ void MainWindow::buildControls() {
 
   // Loading: the big button and the path of what was loaded.
   auto* top = new QGridLayout;
-  BOTAN1 = button("BOTAN1", QString::fromUtf8(kLoadCaption));
+  BOTAN1 = button("BOTAN1", withAccessKey(kLoadCaption, 'O'));
   BOTAN1->setMinimumHeight(40);
   top->addWidget(BOTAN1, 0, 0);
   // The input check reads the loaded workbook again, so it waits for a load.
-  InputCheck = button("InputCheck", QStringLiteral("入力チェック"));
+  InputCheck = button("InputCheck", withAccessKey("入力チェック", 'C'));
   InputCheck->setMinimumHeight(40);
   InputCheck->setEnabled(false);
   InputCheck->setToolTip(QStringLiteral("読み込んだ入力ファイルの疑わしいセルを一覧にします（入力ファイルは変更しません）"));
@@ -87,7 +102,7 @@ void MainWindow::buildControls() {
   Text1->setToolTip(QStringLiteral("カンマで区切って文字列を羅列（最大5個まで）"));
   Text1->setPlaceholderText(Text1->toolTip());
   Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(Text1->toolTip()) + 16);
-  BOTAN6 = button("BOTAN6", QStringLiteral("抽出実行"));
+  BOTAN6 = button("BOTAN6", withAccessKey("抽出実行", 'S'));
   Label3 = named(new QLabel(QString::fromUtf8(Site::kFilterOffLabel)), QStringLiteral("Label3"));
   BOTAN4 = button("BOTAN4", QStringLiteral("詳細保存"));
   BOTAN5 = button("BOTAN5", QStringLiteral("詳細呼出"));
@@ -104,11 +119,11 @@ void MainWindow::buildControls() {
   Label9 = named(new QLabel(QStringLiteral("対象市町村")), QStringLiteral("Label9"));
   Text2 = named(new QLineEdit, QStringLiteral("Text2"));
   Label9->setBuddy(Text2);
-  BOTAN7 = button("BOTAN7", QStringLiteral("CSV出力"));
+  BOTAN7 = button("BOTAN7", withAccessKey("CSV出力", 'V'));
   Command1 = button("Command1", QString());
   Command1->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
   Command1->setToolTip(QStringLiteral("System"));
-  BOTAN3 = button("BOTAN3", QStringLiteral("終　了"));
+  BOTAN3 = button("BOTAN3", withAccessKey("終　了", 'X'));
   toolRow->addWidget(Label9);
   toolRow->addWidget(Text2, 1);
   toolRow->addSpacing(12);
@@ -134,7 +149,9 @@ void MainWindow::buildControls() {
   statusBar()->setSizeGripEnabled(false);
   const int stretch[3] = {3, 2, 2};
   for (int i = 0; i < 3; ++i) {
-    SBar1Panels[i] = named(new QLabel, QStringLiteral("SBar1_%1").arg(i + 1));
+    // Panel 1 names the written workbook after a job: a long path gives way in the middle
+    // instead of widening the window.
+    SBar1Panels[i] = named(i == 0 ? new PathLabel : new QLabel, QStringLiteral("SBar1_%1").arg(i + 1));
     SBar1Panels[i]->setFrameShape(QFrame::Panel);
     SBar1Panels[i]->setFrameShadow(QFrame::Sunken);
     statusBar()->addWidget(SBar1Panels[i], stretch[i]);
@@ -148,6 +165,8 @@ void MainWindow::connectControls() {
   onClick(BOTAN1, [this] { loadInputData(); });
   onClick(InputCheck, [this] { checkInputData(); });
   onClick(BOTAN6, [this] { applyFilter(); });
+  // Enter in the extraction box runs the filter, as the button beside it does.
+  connect(Text1, &QLineEdit::returnPressed, BOTAN6, &QPushButton::click);
   onClick(BOTAN4, [this] { saveConditions(); });
   onClick(BOTAN5, [this] { loadConditions(); });
   onClick(Command1, [this] { openSystemDialog(); });
@@ -195,28 +214,27 @@ void MainWindow::guarded(const std::function<void()>& work) {
   }
 }
 
-void MainWindow::runOutput(OutputButton button) {
-  const DocumentChoices choices = documentChoices();
-  const OutputPlan plan = planOutput(button, site_.hasData(), choices);
-  if (plan.refusal) {
-    host_.message(MessageIcon::Warning, std::string(text::kConfirmTitle), *plan.refusal);
-    return;
-  }
-  // Each generator runs to its end (or its own error report) before the next starts.
-  for (OutputJob job : plan.jobs) {
-    const auto generator = generators_.find(job);
-    if (generator != generators_.end() && generator->second) generator->second(choices);
-  }
-}
-
 void MainWindow::openDialog(WindowDialog dialog) {
   const auto opener = dialogs_.find(dialog);
-  if (opener != dialogs_.end() && opener->second) opener->second(this);
+  if (opener != dialogs_.end() && opener->second) {
+    opener->second(this);
+    return;
+  }
+  host_.message(MessageIcon::Information, std::string(text::kConfirmTitle),
+                std::string("「") + dialogCaption(dialog) + "」は、この版ではまだ使えません。");
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (shuttingDown_) {
     event->accept();
+    return;
+  }
+  if (jobRunning()) {
+    // The job is stopped first (its working copy stays as it was); the window closes
+    // with the normal shutdown as soon as the job has ended.
+    closeAfterJob_ = true;
+    host_.requestCancel();
+    event->ignore();
     return;
   }
   storeIntoSettings();
@@ -229,5 +247,28 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 QString MainWindow::chooseFile(qt::FileDialogRequest request) { return services_.chooseFile(this, request); }
+
+void MainWindow::buildMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+  file->setObjectName(QStringLiteral("FileMenu"));
+  QAction* open = file->addAction(QStringLiteral("入力データを開く(&O)..."));
+  open->setShortcut(QKeySequence::Open);
+  connect(open, &QAction::triggered, this, [this] { guarded([this] { loadInputData(); }); });
+  RecentMenu = file->addMenu(QStringLiteral("最近使った現場(&R)"));
+  RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  file->addSeparator();
+  QAction* quit = file->addAction(QStringLiteral("終了(&X)"));
+  connect(quit, &QAction::triggered, this, &MainWindow::close);
+  refreshRecentMenu();
+}
+
+void MainWindow::setTabOrderFromLoadButton() {
+  // Top to bottom, left to right, as the controls are read; the tabs follow.
+  QWidget* const order[] = {BOTAN1, InputCheck, OptB1[0], OptB1[1], Text1, BOTAN6, BOTAN4, BOTAN5,
+                            Text2,  BOTAN7,     Command1, BOTAN3,   SSTab1};
+  for (size_t i = 0; i + 1 < std::size(order); ++i)
+    setTabOrder(order[i], order[i + 1]);
+  BOTAN1->setFocus();
+}
 
 }  // namespace zamru::shell

@@ -3,8 +3,10 @@
 // five tabs of documents. It holds no data of its own beyond control states: the site and
 // the settings items belong to the session that created it.
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <filesystem>
+#include <memory>
 
 #include "shell/output_checks.h"
 #include "shell/window_dialogs.h"
@@ -14,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -26,7 +29,11 @@ struct Site;
 
 namespace zamru::shell {
 
+class DocumentNotice;
+class RecentSites;
+
 inline constexpr const char* kMainWindowTitle = "Zamru2";
+inline constexpr const char* kNoInputLabel = "入力データがセットされてません。";
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -43,6 +50,22 @@ class MainWindow : public QMainWindow {
   GeneratorTable& generators() { return generators_; }
   DialogTable& dialogs() { return dialogs_; }
   Host& host() { return host_; }
+  const WindowServices& services() const { return services_; }
+  // Hands a finished workbook to the desktop and lists it in the notice; what the
+  // document dialogs opened from here use as well.
+  qt::DocumentOpener documentOpener();
+
+  // Loads a site's input workbook (or the "ZamruDAT" workbook of a site folder) as the
+  // load button does after its file dialog: from the recent sites, a dropped file, the
+  // command line or a second start. While a job runs the site waits for its end.
+  bool loadSite(const QString& path);
+  // A second start of the program: the window comes to the front and loads `site` when
+  // one was given.
+  void activate(const QString& site);
+  // A load, filter or document job is running: the controls are disabled meanwhile.
+  bool jobRunning() const;
+  RecentSites& recentSites() { return *recent_; }
+  DocumentNotice* documentNotice() const { return notice_; }
 
   // What the shutdown does after storing the controls (save the file); returns false to
   // keep the window open. Set by the session.
@@ -50,9 +73,14 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void buildControls();
+  void buildMenu();
+  void setTabOrderFromLoadButton();
+  void refreshRecentMenu();
   QWidget* buildCommonTab();
   QWidget* buildMinistryTab();
   QWidget* buildPrefectureTab();
@@ -63,7 +91,22 @@ class MainWindow : public QMainWindow {
   // Runs a button's work; a failure that escapes the core is reported instead of ending
   // the program (which would lose the run's settings).
   void guarded(const std::function<void()>& work);
+  // Runs long work with the progress dialog, the controls disabled; false when the user
+  // stopped it. `stoppable` false: the work cannot be stopped halfway (no "中止").
+  bool runJob(const QString& title, const std::function<void()>& work, bool stoppable = true);
+  void endJob();
+  void setControlsEnabled(bool enabled);
   void runOutput(OutputButton button);
+  // The boxes behind jobs that have no generator in this version: named, never skipped
+  // silently.
+  void tellUnproducible(const QStringList& captions, bool othersRun);
+  // After a load that did not replace the site: the path, counts and state of the site
+  // that is still in force.
+  void showSiteInForce(const QString& why);
+  bool handOverDocument(const QString& file);
+  // A site from a drop or a second start, unless a dialog is open over the window.
+  void loadSiteFromOutside(const QString& site);
+  QString loadDialogFolder() const;
   void loadInputData();      // BOTAN1
   void checkInputData();     // InputCheck
   void applyFilter();        // BOTAN6
@@ -87,11 +130,17 @@ class MainWindow : public QMainWindow {
   GeneratorTable generators_;
   DialogTable dialogs_;
   bool shuttingDown_ = false;
+  bool closeAfterJob_ = false;  // the window was closed while a job ran
+  QString pendingSite_;         // a site to load once the running job has ended
+  std::unique_ptr<RecentSites> recent_;
+  DocumentNotice* notice_ = nullptr;  // owned by the window (a child), made with the first workbook
+  QStringList produced_;  // the workbooks of the running (or last) job
 
  public:
   // The controls under their given names (also their objectNames), for the tabs' builders.
   QPushButton *InputCheck{};  // "入力チェック", beside BOTAN1
   QPushButton *BOTAN1{}, *BOTAN3{}, *BOTAN4{}, *BOTAN5{}, *BOTAN6{}, *BOTAN7{}, *Command1{};
+  QMenu* RecentMenu{};  // "最近使った現場" in the menu "ファイル"
   QLabel *Label1{}, *Label2{}, *Label3{}, *Label7{}, *Label8{}, *Label9{};
   std::array<QRadioButton*, 2> OptB1{};
   QLineEdit *Text1{}, *Text2{};

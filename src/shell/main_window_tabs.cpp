@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "shell/main_window.h"
+#include "qtsupport/access_key.h"
 #include "qtsupport/named_controls.h"
 #include "shell/path_label.h"
 
@@ -22,6 +23,9 @@ using qt::named;
 namespace {
 
 QPushButton* detailButton(const QString& name) { return button(name, QStringLiteral("詳細設定")); }
+
+// Only the shown tab's "EXCEL" answers Alt+E.
+QPushButton* excelButton(const QString& name) { return button(name, qt::withAccessKey("EXCEL", 'E')); }
 
 QComboBox* combo(const QString& name, const QStringList& entries) {
   auto* c = named(new QComboBox, name);
@@ -67,7 +71,7 @@ QWidget* MainWindow::buildCommonTab() {
   grid->addWidget(Chk6, 2, 0);
   grid->addWidget(Chk61, 3, 0);
   Command5 = button("Command5", "チェック解除");
-  Cmd1 = button("Cmd1", "EXCEL");
+  Cmd1 = excelButton("Cmd1");
   return page(grid, bottomRow({Command5}, Cmd1));
 }
 
@@ -96,7 +100,7 @@ QWidget* MainWindow::buildMinistryTab() {
   Cmd21 = detailButton("Cmd21");
   grid->addWidget(Cmd21, 0, 1);
   Command9 = button("Command9", "チェック解除");
-  Cmd2 = button("Cmd2", "EXCEL");
+  Cmd2 = excelButton("Cmd2");
   return page(grid, bottomRow({Command9}, Cmd2));
 }
 
@@ -117,7 +121,7 @@ QWidget* MainWindow::buildPrefectureTab() {
     grid->addWidget(detail, r++, 1);
   }
   Command10 = button("Command10", "チェック解除");
-  Cmd3 = button("Cmd3", "EXCEL");
+  Cmd3 = excelButton("Cmd3");
   return page(grid, bottomRow({Command10}, Cmd3));
 }
 
@@ -163,7 +167,7 @@ QWidget* MainWindow::buildOtherTab() {
   Command4 = button("Command4", "宛名");
   Command8 = button("Command8", "関係図");
   Command11 = button("Command11", "チェック解除");
-  Cmd4 = button("Cmd4", "EXCEL");
+  Cmd4 = excelButton("Cmd4");
   return page(grid, bottomRow({Command11, Command4, Command8}, Cmd4));
 }
 
@@ -193,7 +197,7 @@ QWidget* MainWindow::buildCadastralTab() {
   grid->addWidget(options, 0, 1, Qt::AlignTop);
   Command2 = button("Command2", "全選択");
   Command3 = button("Command3", "全解除");
-  Cmnd5 = button("Cmnd5", "EXCEL");
+  Cmnd5 = excelButton("Cmnd5");
   return page(grid, bottomRow({Command2, Command3}, Cmnd5));
 }
 

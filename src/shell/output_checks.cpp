@@ -63,4 +63,35 @@ OutputPlan planOutput(OutputButton button, bool hasData, const DocumentChoices& 
   return {};
 }
 
+std::vector<std::string> tickedBoxesOf(OutputJob job, const DocumentChoices& c) {
+  std::vector<std::pair<std::string, bool>> boxes;
+  auto ministry = [&](std::initializer_list<int> indexes) {
+    for (int i : indexes) boxes.emplace_back("Chk2k_" + std::to_string(i), c.chk2k[static_cast<size_t>(i)]);
+  };
+  switch (job) {
+    case OutputJob::CommonEdition: boxes = {{"Chk1", c.chk1}, {"Chk5", c.chk5}, {"Chk6", c.chk6}, {"Chk61", c.chk61}}; break;
+    case OutputJob::MinistrySurveyTables: ministry({0, 2}); break;
+    case OutputJob::MinistryLandRecord: ministry({1, 6}); break;
+    case OutputJob::MinistrySecondSet: ministry({3}); break;
+    case OutputJob::MinistryWitnessRoll: ministry({4}); break;
+    case OutputJob::MinistryOwnerList: ministry({5}); break;
+    case OutputJob::MinistryPersonalRecord: ministry({7}); break;
+    case OutputJob::RegionalBureauTables:
+    case OutputJob::PrefectureFormTables: ministry({8}); break;
+    case OutputJob::PrefectureEdition: boxes = {{"chk2", c.chk2}, {"Chk3", c.chk3}, {"Chk4", c.chk4}, {"Chk8", c.chk8}}; break;
+    case OutputJob::WitnessRequestLetters: boxes = {{"Chk7", c.chk7}}; break;
+    case OutputJob::ConsentList: boxes = {{"Chk9", c.chk9}}; break;
+    case OutputJob::ConfirmationLetters: boxes = {{"Chk10", c.chk10}}; break;
+    case OutputJob::RightsHolderDocuments: boxes = {{"Chk11", c.chk11}, {"Chk12", c.chk12}}; break;
+    case OutputJob::CadastralBatch:
+      for (int i = 0; i < 12; ++i) boxes.emplace_back("Chktsk_" + std::to_string(i), c.chktsk[static_cast<size_t>(i)]);
+      break;
+    case OutputJob::Article14Survey: boxes = {{"Chktsk_12", c.chktsk[12]}}; break;
+  }
+  std::vector<std::string> ticked;
+  for (const auto& [name, on] : boxes)
+    if (on) ticked.push_back(name);
+  return ticked;
+}
+
 }  // namespace zamru::shell

@@ -49,6 +49,10 @@ struct OutputPlan {
 
 OutputPlan planOutput(OutputButton button, bool hasData, const DocumentChoices& choices);
 
+// The ticked check boxes (their objectNames, "Chk2k_5") whose documents the job produces,
+// so that a job the window cannot run names what it leaves out.
+std::vector<std::string> tickedBoxesOf(OutputJob job, const DocumentChoices& choices);
+
 // The generator behind each job. A job without an entry is skipped, so each document
 // family joins by adding its line where the window is set up.
 using Generator = std::function<void(const DocumentChoices&)>;

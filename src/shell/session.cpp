@@ -17,9 +17,16 @@ Session::~Session() {
   window_.reset();
 }
 
-std::unique_ptr<Session> Session::start(SessionOptions options) {
+std::unique_ptr<Session> Session::start(SessionOptions options, bool* handedOver) {
   auto guard = std::make_unique<qt::SingleInstanceGuard>(options.instanceName);
+  if (handedOver) *handedOver = false;
   if (!guard->tryAcquire()) {
+    // The running window comes to the front instead: a second start is most often a
+    // double click on a site's workbook.
+    if (qt::sendActivateRequest(options.windowTitle, options.site)) {
+      if (handedOver) *handedOver = true;
+      return nullptr;
+    }
     options.services.presenter(nullptr, MessageIcon::Error, QString::fromUtf8(kAlreadyRunningTitle),
                                QString::fromUtf8(kAlreadyRunningMessage), MessageButtons::Ok);
     return nullptr;
@@ -45,10 +52,12 @@ std::unique_ptr<Session> Session::start(SessionOptions options) {
     QApplication::closeAllWindows();
     return true;
   });
+  s.closeServer_->setActivateHandler([&s](const QString& site) { s.window_->activate(site); });
   if (!s.closeServer_->listen())
     s.window_->host().message(MessageIcon::Warning, std::string(text::kConfirmTitle),
                               "更新プログラムからの終了要求を受け付けられません。\n" +
                                   s.closeServer_->errorString().toStdString());
+  if (!s.options_.site.isEmpty()) s.window_->activate(s.options_.site);
   return session;
 }
 

@@ -24,6 +24,7 @@ inline constexpr const char* kAlreadyRunningTitle = "二重起動";
 
 struct SessionOptions {
   std::filesystem::path programFolder;  // where "ZR.INI", the templates and kovur live
+  QString site;  // "zamru SITE": the input workbook or site folder to load at start
   QString instanceName = QStringLiteral("zamru");                // names the lock
   QString windowTitle = QString::fromLatin1(kMainWindowTitle);  // names the close socket
   WindowServices services;
@@ -32,8 +33,10 @@ struct SessionOptions {
 class Session {
  public:
   ~Session();
-  // Null when another instance runs (the user has been told and nothing was read).
-  static std::unique_ptr<Session> start(SessionOptions options);
+  // Null when another instance runs: that one has been brought to the front (and given
+  // the site), *handedOver then true; or, when it did not answer, the user has been told.
+  // Nothing was read either way.
+  static std::unique_ptr<Session> start(SessionOptions options, bool* handedOver = nullptr);
 
   MainWindow& window() { return *window_; }
   SettingsItems& items() { return items_; }

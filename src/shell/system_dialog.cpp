@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <system_error>
 
 #include "reports/engine/pdf_copy.h"
 #include "settings/settings_items.h"
 #include "shell/check_value.h"
+#include "text/shared_messages.h"
 
 namespace zamru::shell {
 
@@ -25,9 +27,9 @@ constexpr std::array<int, 4> kChk1Items = {102, 1, 2, 3};
 
 }  // namespace
 
-SystemDialog::SystemDialog(SettingsItems& items, std::filesystem::path programFolder, ProgramLauncher launch,
+SystemDialog::SystemDialog(SettingsItems& items, std::filesystem::path programFolder, WindowServices services,
                            QWidget* parent)
-    : QDialog(parent), items_(items), programFolder_(std::move(programFolder)), launch_(std::move(launch)) {
+    : QDialog(parent), items_(items), programFolder_(std::move(programFolder)), services_(std::move(services)) {
   setObjectName(QStringLiteral("IdDialog"));
   setWindowTitle(QStringLiteral("System"));
   buildControls();
@@ -39,6 +41,7 @@ SystemDialog::SystemDialog(SettingsItems& items, std::filesystem::path programFo
     accept();
   });
   connect(Command8, &QPushButton::clicked, this, &SystemDialog::startUpdater);
+  connect(CommandHelp, &QPushButton::clicked, this, &SystemDialog::openUserGuide);
 }
 
 void SystemDialog::buildControls() {
@@ -98,10 +101,14 @@ void SystemDialog::buildControls() {
   auto* buttons = new QHBoxLayout;
   Command8 = new QPushButton(QStringLiteral("新版確認"));
   Command8->setObjectName(QStringLiteral("Command8"));
+  CommandHelp = new QPushButton(QStringLiteral("ヘルプ"));
+  CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
+  CommandHelp->setToolTip(QStringLiteral("利用者向けの説明書を開きます。"));
   OKButton = new QPushButton(QStringLiteral("OK"));
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setDefault(true);
   buttons->addWidget(Command8);
+  buttons->addWidget(CommandHelp);
   buttons->addStretch(1);
   buttons->addWidget(OKButton);
   column->addLayout(buttons);
@@ -132,7 +139,22 @@ void SystemDialog::storeOnOk() {
 
 void SystemDialog::startUpdater() {
   // Nothing is said when it cannot start: the click simply ends.
-  launch_(QString::fromStdString((programFolder_ / kUpdaterProgram).string()));
+  services_.launch(QString::fromStdString((programFolder_ / kUpdaterProgram).string()));
+}
+
+void SystemDialog::openUserGuide() {
+  // Unlike the updater, a guide that does not open is told: the user asked to read it.
+  const std::filesystem::path guide = programFolder_ / kUserGuide;
+  const QString file = QString::fromStdString(guide.string());
+  std::error_code ec;
+  QString problem;
+  if (!std::filesystem::is_regular_file(guide, ec))
+    problem = QStringLiteral("説明書「%1」が見つかりません。プログラムフォルダを入れ直して下さい。").arg(file);
+  else if (!services_.viewFile(file))
+    problem = QStringLiteral("説明書「%1」を開けませんでした。テキストエディタなどで直接開いて下さい。").arg(file);
+  if (!problem.isEmpty())
+    services_.presenter(this, MessageIcon::Warning, QString::fromUtf8(text::kConfirmTitle.data(), text::kConfirmTitle.size()),
+                        problem, MessageButtons::Ok);
 }
 
 }  // namespace zamru::shell

@@ -1,7 +1,7 @@
 #pragma once
-// IdDialog "System": the document order and the options common to every document, and
-// the start of the updater. It edits the settings items directly: the order on the click,
-// the rest on OK (there is no cancel).
+// IdDialog "System": the document order and the options common to every document, the
+// start of the updater and the user guide. It edits the settings items directly: the order
+// on the click, the rest on OK (there is no cancel).
 #include <QDialog>
 #include <array>
 #include <filesystem>
@@ -23,7 +23,8 @@ namespace zamru::shell {
 class SystemDialog : public QDialog {
   Q_OBJECT
  public:
-  SystemDialog(SettingsItems& items, std::filesystem::path programFolder, ProgramLauncher launch,
+  // Uses the services' launcher (updater), file viewer (guide) and presenter (messages).
+  SystemDialog(SettingsItems& items, std::filesystem::path programFolder, WindowServices services,
                QWidget* parent = nullptr);
 
   // The controls under their given names (also their objectNames).
@@ -33,20 +34,25 @@ class SystemDialog : public QDialog {
   QCheckBox* CheckPdf{};  // "PDFも出力する" (item 199), an addition of ours
   QComboBox* Cmb1{};
   QPushButton *OKButton{}, *Command8{};
+  QPushButton* CommandHelp{};  // "ヘルプ": the user guide, an addition of ours
 
  private:
   void buildControls();
   void fillFromItems();
   void storeOnOk();
   void startUpdater();
+  void openUserGuide();
 
   SettingsItems& items_;
   std::filesystem::path programFolder_;
-  ProgramLauncher launch_;
+  WindowServices services_;
   QButtonGroup* sortGroup_{};
 };
 
 // The updater's file in the program folder.
 inline constexpr const char* kUpdaterProgram = "kovur";
+
+// The user guide in the program folder; its pictures lie beside it.
+inline constexpr const char* kUserGuide = "help/manual-ja.md";
 
 }  // namespace zamru::shell

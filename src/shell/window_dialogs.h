@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the document families that the main window opens from its buttons. Each
-// family adds its opener to the window's table; a button whose dialog has no entry yet
-// does nothing.
+// family adds its opener to the window's table; a button whose dialog has no entry says
+// that this version does not have it yet.
 #include <functional>
 #include <map>
 
@@ -23,6 +23,25 @@ enum class WindowDialog {
   SZKDialog,  // Command8 関係図
   DialogCSV,  // BOTAN7 CSV出力
 };
+
+// The dialog's caption, by which a button without its dialog names it.
+constexpr const char* dialogCaption(WindowDialog dialog) {
+  switch (dialog) {
+    case WindowDialog::Dialog1: return "土地調査表詳細設定";
+    case WindowDialog::Dialog5: return "立会名簿詳細設定";
+    case WindowDialog::DialogK1: return "詳細設定（国交省）";
+    case WindowDialog::Dialog2: return "一覧表詳細設定";
+    case WindowDialog::Dialog3: return "転写簿詳細設定";
+    case WindowDialog::Dialog4: return "土地調書詳細設定";
+    case WindowDialog::Dialog6: return "立会確認書詳細設定";
+    case WindowDialog::Dialog7: return "権利者調書詳細設定";
+    case WindowDialog::DialogT1: return "地籍詳細設定";
+    case WindowDialog::PSNDialog: return "宛名";
+    case WindowDialog::SZKDialog: return "関係図";
+    case WindowDialog::DialogCSV: return "CSV出力";
+  }
+  return "";
+}
 
 // Opens the dialog modally over parent and returns when it closes.
 using DialogOpener = std::function<void(QWidget* parent)>;

@@ -13,6 +13,36 @@ namespace {
 constexpr int kTransferTimeoutMs = 60000;
 
 QString sizeText(qint64 bytes) { return QStringLiteral("%1 バイト").arg(bytes); }
+
+// Why a transfer failed, in the words an office can act on: the server cannot be reached
+// (a name or the network to check), it refused, it did not answer, or it has no such file.
+QString failureCause(const QNetworkReply& reply, int status) {
+  const QUrl url = reply.url();
+  const QString server = url.port() < 0 ? url.host() : QStringLiteral("%1:%2").arg(url.host()).arg(url.port());
+  switch (reply.error()) {
+    case QNetworkReply::HostNotFoundError:
+      return QStringLiteral("更新サーバー「%1」が見つかりません。ネットワークの接続と kovur-server.txt のアドレスを確かめてください")
+          .arg(server);
+    case QNetworkReply::ConnectionRefusedError:
+      return QStringLiteral("更新サーバー「%1」に接続できません（接続を拒否されました）").arg(server);
+    case QNetworkReply::TimeoutError:
+      return QStringLiteral("更新サーバー「%1」から応答がありません").arg(server);
+    case QNetworkReply::RemoteHostClosedError:
+      return QStringLiteral("更新サーバー「%1」が途中で接続を切りました").arg(server);
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+      return QStringLiteral("ネットワークに接続できません（%1）").arg(reply.errorString());
+    case QNetworkReply::SslHandshakeFailedError:
+      return QStringLiteral("更新サーバー「%1」と安全な接続ができません（証明書を確かめてください）").arg(server);
+    case QNetworkReply::ContentNotFoundError:
+      return QStringLiteral("更新サーバーにありません（HTTP %1）").arg(status);
+    default:
+      break;
+  }
+  if (status >= 400) return QStringLiteral("サーバーの応答がエラーです（HTTP %1）").arg(status);
+  return QStringLiteral("通信できません（%1）").arg(reply.errorString());
+}
 }  // namespace
 
 DownloadResult download(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes, const DownloadSink& sink,
@@ -68,8 +98,7 @@ DownloadResult download(QNetworkAccessManager& network, const QUrl& url, qint64 
     refuse(DownloadResult::NetworkError,
            QStringLiteral("サーバーが %1 秒応答しませんでした").arg(kTransferTimeoutMs / 1000));
   } else if (reply->error() != QNetworkReply::NoError) {
-    refuse(DownloadResult::NetworkError, status >= 400 ? QStringLiteral("サーバーの応答がエラーです（HTTP %1）").arg(status)
-                                                       : QStringLiteral("通信できません（%1）").arg(reply->errorString()));
+    refuse(DownloadResult::NetworkError, failureCause(*reply, status));
   } else if (status != 200) {
     refuse(DownloadResult::NetworkError, QStringLiteral("サーバーの応答がファイルではありません（HTTP %1）").arg(status));
   } else if (!encoding.isEmpty() && encoding != "identity") {

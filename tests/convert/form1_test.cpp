@@ -1,14 +1,18 @@
 // ZamruUTIL's window under QTest: captions and names, the file dialog it asks for, a
 // conversion started from the button, a failure reported in a box, and the end button.
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 
 #include "convert/convert_messages.h"
 #include "convert/form1.h"
 #include "convert/registry_conversion.h"
 #include "convert/util_start.h"
+#include "qtsupport/file_filter.h"
 #include "qtsupport/single_instance.h"
 #include "registry_folder.h"
 #include "support/paths.h"
@@ -21,7 +25,13 @@ namespace {
 struct Shown {
   MessageIcon icon;
   QString title, text;
+  MessageButtons buttons = MessageButtons::Ok;
 };
+
+std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace
 
@@ -31,17 +41,18 @@ class Form1Test : public QObject {
   QString programFolder() const { return QString::fromStdString(test::programDir().string()); }
 
   // A window whose file dialog answers `answer` and whose boxes are recorded.
-  std::unique_ptr<Form1> makeForm(QString answer, std::vector<qt::FileDialogRequest>& asked, std::vector<Shown>& shown) {
+  std::unique_ptr<Form1> makeForm(QString answer, std::vector<qt::FileDialogRequest>& asked, std::vector<Shown>& shown,
+                                  MessageAnswer reply = MessageAnswer::Ok) {
     auto form = std::make_unique<Form1>(
         programFolder(), CategoryList::load(test::programDir() / "地目.txt"),
         [answer, &asked](QWidget*, const qt::FileDialogRequest& r) {
           asked.push_back(r);
           return answer;
         });
-    form->host().setPresenter([&shown](QWidget*, MessageIcon icon, const QString& title, const QString& text,
-                                       MessageButtons) {
-      shown.push_back({icon, title, text});
-      return MessageAnswer::Ok;
+    form->host().setPresenter([&shown, reply](QWidget*, MessageIcon icon, const QString& title, const QString& text,
+                                              MessageButtons buttons) {
+      shown.push_back({icon, title, text, buttons});
+      return buttons == MessageButtons::Ok ? MessageAnswer::Ok : reply;
     });
     return form;
   }
@@ -65,7 +76,7 @@ class Form1Test : public QObject {
     QTest::mouseClick(form->findChild<QPushButton*>("BOTAN1"), Qt::LeftButton);
     QCOMPARE(asked.size(), size_t(1));
     QCOMPARE(asked[0].title, QStringLiteral("テキストファイルを開く"));
-    QCOMPARE(asked[0].filter, QStringLiteral("すべてのファイル(*.*)|*.*|EXCELﾜｰｸｼｰﾄ(*.xls)|*.xls"));
+    QCOMPARE(asked[0].filter, QStringLiteral("すべてのファイル(*.*)|*.*|EXCELﾜｰｸｼｰﾄ(*.xls*)|*.xls*"));
     QCOMPARE(asked[0].filterIndex, 2);
     QVERIFY(shown.empty());
     QVERIFY(form->findChild<QLabel*>("LBL1")->text().isEmpty());
@@ -80,6 +91,53 @@ class Form1Test : public QObject {
     QVERIFY(shown.empty());
     QCOMPARE(form->findChild<QLabel*>("LBL1")->text(), QStringLiteral("データ変換完了"));
     QVERIFY(std::filesystem::exists(dir / kOutputName));
+  }
+
+  // The dialog's Excel filter shows the .xls and the .xlsx sources alike.
+  void excelFilterShowsBothKinds() {
+    const auto dir = test::sampleRegistryFolder("window-filter", false);
+    std::ofstream(dir / "登記共有.xls") << "old kind";
+    std::ofstream(dir / "メモ.txt") << "not a workbook";
+    const qt::QtFileFilter filter = qt::translateFileFilter(QString::fromUtf8(kOpenFilter), 2);
+    const QString selected = filter.selected;
+    const QStringList patterns = selected.mid(selected.lastIndexOf('(') + 1).chopped(1).split(' ');
+    QStringList shown = QDir(QString::fromStdString(dir.string())).entryList(patterns, QDir::Files);
+    shown.sort();
+    QStringList wanted{"土地ＤＢ.xlsx", "所有ＤＢ.xlsx", "登記共有.xls", "登記共有.xlsx"};
+    wanted.sort();
+    QCOMPARE(shown, wanted);
+  }
+
+  // An input workbook from an earlier conversion is replaced only when the user says yes.
+  void existingResultIsReplacedOnlyOnYes_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+  }
+
+  void existingResultIsReplacedOnlyOnYes() {
+    QFETCH(bool, yes);
+    const auto dir = test::sampleRegistryFolder(yes ? "window-replace-yes" : "window-replace-no", false);
+    std::ofstream(dir / kOutputName) << "corrected by hand";
+    std::vector<qt::FileDialogRequest> asked;
+    std::vector<Shown> shown;
+    auto form = makeForm(QString::fromStdString((dir / "土地ＤＢ.xlsx").string()), asked, shown,
+                         yes ? MessageAnswer::Yes : MessageAnswer::No);
+    QTest::mouseClick(form->findChild<QPushButton*>("BOTAN1"), Qt::LeftButton);
+    QCOMPARE(shown.size(), size_t(1));
+    QCOMPARE(shown[0].icon, MessageIcon::Question);
+    QCOMPARE(shown[0].title, QStringLiteral("確認"));
+    QCOMPARE(shown[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(shown[0].text, QStringLiteral("「ZamruDAT.xlsx」は既にあります。置き換えますか？\n") +
+                                QString::fromStdString(dir.string()));
+    if (yes) {
+      QCOMPARE(form->findChild<QLabel*>("LBL1")->text(), QStringLiteral("データ変換完了"));
+      QVERIFY(readAll(dir / kOutputName).starts_with("PK"));
+    } else {
+      QVERIFY(form->findChild<QLabel*>("LBL1")->text().isEmpty());
+      QCOMPARE(readAll(dir / kOutputName), std::string("corrected by hand"));
+      QCOMPARE(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 4);
+    }
   }
 
   void failureIsShownInAnErrorBox() {

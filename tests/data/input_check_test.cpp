@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"DeceasedWithoutHeirs", [](FakeWorkbook& b) { b["PERSON"].rows[3][11] = T("S9"); }, L::Warning, "PERSON", 3, 11, "相続人"},
         FaultCase{"HeirsWithoutPresumed", [](FakeWorkbook& b) { b["相続"].rows[2][9] = T("相続人"); }, L::Warning, "相続", 2, 9, "推定相続人"},
         FaultCase{"LotTooLong", [](FakeWorkbook& b) { b["LAND"].rows[4][8] = T("1234567"); }, L::Error, "LAND", 4, 8, "0から999999"},
+        FaultCase{"LotNegative", [](FakeWorkbook& b) { b["LAND"].rows[4][8] = N(-9999999999); }, L::Error, "LAND", 4, 8, "並べられません"},
+        FaultCase{"LotBeyondADouble", [](FakeWorkbook& b) { b["LAND"].rows[4][8] = N(1e308); }, L::Error, "LAND", 4, 8, "1E+308"},
+        FaultCase{"BranchOfFiveDigits", [](FakeWorkbook& b) { b["LAND"].rows[4][9] = T("12345"); }, L::Error, "LAND", 4, 9, "支号"},
         FaultCase{"CellTooLong", [](FakeWorkbook& b) { b["LAND"].rows[4][23] = T(std::string(40000, 'x')); }, L::Error, "LAND", 4, 23, "32767"},
         FaultCase{"SheetMissing", [](FakeWorkbook& b) { b.remove("相続"); }, L::Error, "相続", 0, 0, "シート「相続」がありません", 2}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "data/detail_settings.h"
 #include "fake_workbook.h"
 #include "support/paths.h"
 #include "support/recording_host.h"
@@ -184,6 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TooManyHeirGroups",
                     [](FakeWorkbook& b) { addRows(b["相続"], 298, [](int i) { return test::heir("K" + std::to_string(i), "x"); }); },
                     LoadOutcome::Failed, MessageIcon::Error, kFailed, "シート「相続」303行目: 相続人のグループ（被相続人）が300を超えています。"},
+        // A lot or branch that its sort key cannot hold used to end the documents in
+        // "予期せぬエラー" with half a workbook; it is refused here, the cell named.
+        RefusalCase{"LotNegative", [](FakeWorkbook& b) { b["LAND"].rows[2][8] = N(-9999999999); }, LoadOutcome::Failed,
+                    MessageIcon::Error, kFailed, "シート「LAND」2行目: H列: 地番「-9999999999」"},
+        RefusalCase{"LotBeyondADouble", [](FakeWorkbook& b) { b["LAND"].rows[4][8] = T(std::string(30000, '9')); }, LoadOutcome::Failed,
+                    MessageIcon::Error, kFailed, "シート「LAND」4行目: H列: 地番「99999999999999999999…」"},
+        RefusalCase{"LotOf1E308", [](FakeWorkbook& b) { b["LAND"].rows[2][8] = N(1e308); }, LoadOutcome::Failed,
+                    MessageIcon::Error, kFailed, "地番「1E+308」では土地を並べられません。地番は0から999999までの数にして下さい。"},
+        RefusalCase{"LotOfSevenDigits", [](FakeWorkbook& b) { b["LAND"].rows[3][8] = T("1234567"); }, LoadOutcome::Failed,
+                    MessageIcon::Error, kFailed, "シート「LAND」3行目: H列: 地番「1234567」"},
+        RefusalCase{"BranchOfFiveDigits", [](FakeWorkbook& b) { b["LAND"].rows[2][9] = T("-12345"); }, LoadOutcome::Failed,
+                    MessageIcon::Error, kFailed, "シート「LAND」2行目: I列: 支号「-12345」"},
         RefusalCase{"TooManyWitnessDates",
                     [](FakeWorkbook& b) { addRows(b["LAND"], 199, [](int i) { return test::parcel("5", "P1", {{35, N(45000 + i)}}); }); },
                     LoadOutcome::Failed, MessageIcon::Error, kFailed, "立会日が200種類を超えています。"}),
@@ -195,6 +208,7 @@ TEST(LoadInputData, DetailSettingsSetTheirItemsOnlyAfterASuccessfulLoad) {
   detail.rows[2] = {{2, T("令和6年5月1日")}};
   detail.rows[3] = {{2, T("測量 太郎")}};
   detail.rows[4] = {{2, N(3)}};
+  detail.rows[7] = {{2, Cell::fromDate(45566)}};  // a date cell stays a date
   detail.rows[12] = {{2, T("青葉地方法務局")}};
   detail.rows[18] = {{2, T("土地調査表")}};
   Site site;
@@ -206,6 +220,8 @@ TEST(LoadInputData, DetailSettingsSetTheirItemsOnlyAfterASuccessfulLoad) {
   for (int item : {39, 92, 60}) EXPECT_EQ(settings.text(item), "令和6年5月1日") << item;
   for (int item : {43, 93}) EXPECT_EQ(settings.text(item), "測量 太郎") << item;
   EXPECT_EQ(settings.get(50), SettingsItems::Item(3.0));
+  EXPECT_EQ(settings.get(70), SettingsItems::Item(DateItem{45566}));
+  EXPECT_EQ(settings.text(70), "2024/10/01");
   EXPECT_EQ(settings.text(4), "青葉地方法務局");
   EXPECT_EQ(settings.text(124), "土地調査表");
   EXPECT_TRUE(settings.isEmpty(7));
@@ -216,6 +232,34 @@ TEST(LoadInputData, DetailSettingsSetTheirItemsOnlyAfterASuccessfulLoad) {
   SettingsItems before = settings;
   ASSERT_EQ(LoadInputData(site, book, "/s/ZamruDAT.xlsx", settings, host), LoadOutcome::Loaded);
   for (int i = 0; i < SettingsItems::kCount; ++i) EXPECT_EQ(settings.get(i), before.get(i)) << i;
+}
+
+// The optional sheet "詳細設定" that cannot be read leaves the items as they were, and
+// says so instead of passing for a sheet that set them.
+TEST(LoadInputData, UnreadableDetailSheetIsReported) {
+  struct Unreadable : excel::SheetView {
+    Cell cell(int, int) const override { throw excel::ExcelError("シート「詳細設定」: 壊れています"); }
+    int lastRow() const override { return 0; }
+  };
+  struct Book : FakeWorkbook {
+    Unreadable detail;
+    const excel::SheetView* sheet(const std::string& name) const override {
+      return name == kDetailSettingsSheet ? &detail : FakeWorkbook::sheet(name);
+    }
+    using FakeWorkbook::sheet;
+  };
+  Book book;
+  static_cast<FakeWorkbook&>(book) = sampleBook();
+  Site site;
+  SettingsItems settings;
+  settings.setText(124, "前の表題");
+  RecordingHost host;
+  ASSERT_EQ(LoadInputData(site, book, "/s/ZamruDAT.xlsx", settings, host), LoadOutcome::Loaded);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
+  EXPECT_NE(host.messages[0].text.find("シート「詳細設定」を読めない"), std::string::npos) << host.messages[0].text;
+  EXPECT_NE(host.messages[0].text.find("壊れています"), std::string::npos) << host.messages[0].text;
+  EXPECT_EQ(settings.text(124), "前の表題");
 }
 
 TEST(LoadInputData, WarnsOnceAboutCodesAndKeysThatAgreeInEightCharacters) {

@@ -85,6 +85,26 @@ TEST(XlsxReader, ReadsEveryKindOfValue) {
   EXPECT_EQ(book->sheet("PERSON")->cell(4, 2), Cell::fromNumber(7));
 }
 
+// A date format on a value no calendar holds leaves it a number: 1E+300 in a date column
+// used to print as 大化-3866913年6月4日. What no spreadsheet stores (INF, NaN) reads as
+// the text it is.
+TEST(XlsxReader, DateFormatOnValuesThatAreNoDates) {
+  const auto file = test::scratchDir("reader-no-dates") / "in.xlsx";
+  writePackage(file, minimalWorkbook({{1, {"LAND", R"(<row r="1"><c r="A1" s="1"><v>1E+300</v></c><c r="B1" s="1"><v>-1</v></c>)"
+                                                   R"(<c r="C1" s="1"><v>2958466</v></c><c r="D1" s="1"><v>INF</v></c><c r="E1" s="1"><v>NaN</v></c>)"
+                                                   R"(<c r="F1" s="1"><v>2958465.5</v></c><c r="G1"><v>1e999</v></c></row>)"}}},
+                                     kStrings, kNumFmts, kCellXfs));
+  const auto book = openXlsxForReading(file);
+  const auto* land = book->sheet("LAND");
+  EXPECT_EQ(land->cell(1, 1), Cell::fromNumber(1e300));
+  EXPECT_EQ(land->cell(1, 2), Cell::fromNumber(-1));
+  EXPECT_EQ(land->cell(1, 3), Cell::fromNumber(2958466));
+  EXPECT_EQ(land->cell(1, 4), Cell::fromText("INF"));
+  EXPECT_EQ(land->cell(1, 5), Cell::fromText("NaN"));
+  EXPECT_EQ(land->cell(1, 6), Cell::fromDate(2958465.5));
+  EXPECT_EQ(land->cell(1, 7), Cell::fromText("1e999"));
+}
+
 TEST(XlsxReader, Date1904ShiftsTheBase) {
   const auto book = openXlsxForReading(sampleBook(true));
   EXPECT_EQ(book->sheet("LAND")->cell(3, 1), Cell::fromDate(45413 + 1462));

@@ -1,7 +1,8 @@
 // Renders the windows that the main window's pictures do not show — Kovur, ZamruUTIL,
-// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定", "詳細設定（国交省）", "地籍詳細設定",
-// "権利者調書詳細設定" and the owner dialogs — into PNG files for the README, each with options a user would
-// typically have chosen. Run by scripts/screenshot.sh.
+// "ファイル処理", "土地調査表詳細設定", "立会名簿詳細設定", "詳細設定（国交省）", the four detail
+// dialogs of the tab 県, "地籍詳細設定", "権利者調書詳細設定" and the owner dialogs — into PNG files for the
+// README and the user guide, each with options a user would typically have chosen. Run by
+// scripts/screenshot.sh.
 #include <QApplication>
 #include <QComboBox>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "reports/ministry/survey_lists_dialog.h"
 #include "reports/owners/address_label_dialog.h"
 #include "reports/owners/inheritance_chart_dialog.h"
+#include "reports/prefecture/prefecture_dialog.h"
 #include "reports/register/land_survey_dialog.h"
 #include "reports/register/witness_dialog.h"
 #include "reports/witness/rights_holders_dialog.h"
@@ -68,6 +70,27 @@ zamru::SettingsItems ministryItems() {
   items.setText(11, "建設部長　佐藤　正");
   items.setText(10, "1");
   items.setNumber(13, 0);
+  return items;
+}
+
+// The tab 県 as the sample site's office fills it in.
+zamru::SettingsItems prefectureItems() {
+  zamru::SettingsItems items;
+  items.setText(50, "道路改良費");
+  items.setText(51, "市道南1号線道路改良事業");
+  items.setText(52, "北見沢市南区上野地内");
+  items.setText(53, "市道南1号線");
+  items.setText(54, "1");
+  items.setText(57, "令和6年度");
+  items.setNumber(55, 1);
+  items.setText(60, "2024/10/1");
+  items.setText(61, "前田　隆");
+  items.setText(75, "令和6年11月1日");
+  items.setText(77, "北見沢市長　北見　太郎");
+  items.setNumber(78, 1);
+  items.setText(91, "北見沢市長　北見　太郎　様");
+  items.setNumber(89, 1);
+  items.setNumber(90, 1);
   return items;
 }
 
@@ -126,6 +149,16 @@ int main(int argc, char** argv) {
   zamru::SettingsItems ministry = ministryItems();
   zamru::reports::DialogK1 dialogK1(ministry);
   ok = save(dialogK1, out / "dialog_k1.png") && ok;
+
+  zamru::SettingsItems prefecture = prefectureItems();
+  zamru::reports::Dialog2 dialog2(prefecture);
+  ok = save(dialog2, out / "dialog2.png") && ok;
+  zamru::reports::Dialog3 dialog3(prefecture);
+  ok = save(dialog3, out / "dialog3.png") && ok;
+  zamru::reports::Dialog4 dialog4(prefecture);
+  ok = save(dialog4, out / "dialog4.png") && ok;
+  zamru::reports::Dialog6 dialog6(prefecture);
+  ok = save(dialog6, out / "dialog6.png") && ok;
 
   zamru::SettingsItems cadastral;
   cadastral.setNumber(150, 1);

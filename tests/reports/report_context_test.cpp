@@ -16,6 +16,7 @@
 #include "excel/template_fixture.h"
 #include "excel/workbook.h"
 #include "text/file_replacement.h"
+#include "text/vbstring.h"
 
 namespace zamru::reports {
 using namespace excel;
@@ -85,6 +86,48 @@ TEST_F(ReportRun, GrowsAPageFinishesAndHandsTheDocumentOver) {
   EXPECT_NE(d.find("集計!"), std::string::npos);
   EXPECT_EQ(test::readAllParts(program_ / "共通ORG.xlsx"), templateBytes) << "the template itself never changes";
   EXPECT_FALSE(ctx.isOpen());
+}
+
+// Excel refuses a workbook with a cell of more than 32 767 characters (it counts UTF-16
+// code units). Longer texts are cut to fit and the user is told once, the first cell named.
+TEST_F(ReportRun, TextsLongerThanACellHoldsAreCutAndToldOnce) {
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t keptUnits;
+  };
+  const std::string wide = "𠮷";  // two code units
+  const Case cases[] = {
+      {"AtTheLimit", std::string(32767, 'a'), 32767},
+      {"OneOver", std::string(32768, 'a'), 32767},
+      {"Japanese", [] { std::string s; for (int i = 0; i < 40000; ++i) s += "長"; return s; }(), 32767},
+      // A character of two units is not split in half at the limit.
+      {"PairAtTheLimit", std::string(32766, 'a') + wide + "b", 32766},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrontHost host;
+    ExcelContext ctx(host, site_);
+    ctx.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
+    ctx.selectSheet("台帳");
+    ctx.setCell(12, 4, c.text);
+    ctx.setCell(13, 4, Cell::fromText(c.text));
+    ctx.finishDocument();
+    Workbook book(site_ / "ORGCOPY.xlsx");
+    for (int row : {12, 13}) {
+      const std::string kept = book.sheet("台帳").cell(row, 4).text;
+      EXPECT_EQ(text::toUtf16(kept).size(), c.keptUnits) << row;
+      EXPECT_EQ(c.text.rfind(kept, 0), 0u) << "the text is kept from its start";
+    }
+    if (c.keptUnits == text::toUtf16(c.text).size()) {
+      EXPECT_TRUE(host.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Warning);
+    EXPECT_NE(host.messages[0].text.find("台帳!D12"), std::string::npos) << host.messages[0].text;
+    EXPECT_NE(host.messages[0].text.find("ほかに 1 セル"), std::string::npos) << host.messages[0].text;
+  }
 }
 
 TEST_F(ReportRun, BatchOptionsComeFromTheSettings) {

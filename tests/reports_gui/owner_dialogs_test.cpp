@@ -32,7 +32,10 @@ struct Recorded {
     };
   }
   qt::DocumentOpener opener() {
-    return [this](const QString& file) { opened.push_back(file); };
+    return [this](const QString& file) {
+      opened.push_back(file);
+      return true;
+    };
   }
 };
 

@@ -9,6 +9,7 @@
 #include "settings/quoted_list.h"
 #include "settings/settings_file.h"
 #include "support/paths.h"
+#include "text/serial_date.h"
 
 using namespace zamru;
 namespace fs = std::filesystem;
@@ -62,6 +63,91 @@ INSTANTIATE_TEST_SUITE_P(
                     ItemCase{std::string("2.15"), "\"2.15\""}, ItemCase{std::string(""), "\"\""},
                     ItemCase{std::string("青木町,1"), "\"青木町,1\""},
                     ItemCase{std::string("/home/山田/雛形 \"A\".xlsx"), "\"/home/山田/雛形 \"\"A\"\".xlsx\""}), test::ByIndex());
+
+// The values old installations' files hold between "#" signs: what they read as, what the
+// documents and dialogs see of them, and how they are written back.
+struct HashCase {
+  const char* name;
+  std::string line;
+  SettingsItems::Item item;
+  std::string text;     // what readers see
+  double number;        // the numeric value readers see
+  std::string written;  // empty: the line as it was
+};
+void PrintTo(const HashCase& c, std::ostream* os) { *os << c.line; }
+
+class HashItem : public testing::TestWithParam<HashCase> {};
+
+TEST_P(HashItem, ReadsAsItsKindAndIsWrittenBack) {
+  const HashCase& c = GetParam();
+  QuotedListReader reader(c.line + "\r\n");
+  SettingsItems items;
+  SettingsItems::Item item;
+  ASSERT_TRUE(reader.next(item, nullptr));
+  EXPECT_EQ(item, c.item);
+  items.set(0, item);
+  EXPECT_EQ(items.text(0), c.text);
+  EXPECT_DOUBLE_EQ(items.number(0), c.number);
+  EXPECT_EQ(formatQuotedItem(item), c.written.empty() ? c.line : c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HashItem,
+    testing::Values(
+        HashCase{"date", "#2024-10-01#", DateItem{text::serialFromDate(2024, 10, 1)}, "2024/10/01", 45566, ""},
+        HashCase{"dateWithTime", "#2024-10-01 13:30:00#", DateItem{45566 + 13.5 / 24}, "2024/10/01 13:30:00",
+                 45566 + 13.5 / 24, ""},
+        HashCase{"timeAlone", "#09:05:30#", DateItem{text::serialFromTime(9, 5, 30)}, "9:05:30",
+                 text::serialFromTime(9, 5, 30), ""},
+        HashCase{"leapDay", "#2024-02-29#", DateItem{45351}, "2024/02/29", 45351, ""},
+        HashCase{"eraStart", "#2019-05-01#", DateItem{43586}, "2019/05/01", 43586, ""},
+        HashCase{"shortFieldsWidened", "#2024-5-1 9:30:00#", DateItem{45413 + 9.5 / 24}, "2024/05/01 9:30:00",
+                 45413 + 9.5 / 24, "#2024-05-01 09:30:00#"},
+        HashCase{"true", "#TRUE#", BoolItem{true}, "True", -1, ""},
+        HashCase{"false", "#FALSE#", BoolItem{false}, "False", 0, ""},
+        HashCase{"lowerCaseTrue", "#true#", BoolItem{true}, "True", -1, "#TRUE#"},
+        HashCase{"null", "#NULL#", NullItem{}, "", 0, ""},
+        HashCase{"error", "#ERROR 2007#", ErrorItem{2007}, "Error 2007", 0, ""},
+        // Not one of Write #'s forms: kept as the text it is, nothing lost.
+        HashCase{"noSuchDay", "#2023-02-29#", std::string("#2023-02-29#"), "#2023-02-29#", 0, "\"#2023-02-29#\""},
+        HashCase{"noSuchMonth", "#2024-13-01#", std::string("#2024-13-01#"), "#2024-13-01#", 0, "\"#2024-13-01#\""},
+        HashCase{"noSuchHour", "#24:00:00#", std::string("#24:00:00#"), "#24:00:00#", 0, "\"#24:00:00#\""},
+        HashCase{"slashes", "#2024/10/01#", std::string("#2024/10/01#"), "#2024/10/01#", 0, "\"#2024/10/01#\""},
+        HashCase{"unknownWord", "#MAYBE#", std::string("#MAYBE#"), "#MAYBE#", 0, "\"#MAYBE#\""},
+        HashCase{"errorWithoutCode", "#ERROR#", std::string("#ERROR#"), "#ERROR#", 0, "\"#ERROR#\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsFile, OldInstallationFileIsWrittenBackAsItWas) {
+  // A file as the old program left it: dates, booleans, Null and an error between "#"
+  // signs among numbers and texts. Read and written again it is the same, byte for byte.
+  const auto dir = test::scratchDir("settings-old-installation");
+  std::string old;
+  for (int i = 0; i < SettingsItems::kCount; ++i) {
+    switch (i) {
+      case 18: old += "\"2.15\""; break;
+      case 39: old += "#2024-10-01#"; break;
+      case 40: old += "#2024-10-01 13:30:00#"; break;
+      case 41: old += "#13:30:00#"; break;
+      case 60: old += "#TRUE#"; break;
+      case 61: old += "#FALSE#"; break;
+      case 62: old += "#NULL#"; break;
+      case 63: old += "#ERROR 448#"; break;
+      case 101: old += "\"\x90\xC2\x96\xD8\x92\xAC\""; break;  // "青木町" in CP932
+      default: old += i % 3 == 0 ? "1" : ""; break;
+    }
+    old += "\r\n";
+  }
+  spit(dir / "ZR.INI", old);
+  SettingsItems items;
+  ASSERT_TRUE(readSettingsFile(dir / "ZR.INI", items, nullptr));
+  EXPECT_EQ(items.text(39), "2024/10/01");
+  EXPECT_EQ(items.text(40), "2024/10/01 13:30:00");
+  EXPECT_EQ(items.number(60), -1);
+  EXPECT_TRUE(items.isEmpty(62));
+  EXPECT_EQ(items.text(101), "青木町");
+  ASSERT_TRUE(writeSettingsFile(dir / "ZR.INI", items, nullptr));
+  EXPECT_EQ(slurp(dir / "ZR.INI"), old);
+}
 
 TEST(QuotedList, ReadsItemsAsInputDid) {
   // Commas and line ends both separate; blanks around unquoted fields do not count;
@@ -205,17 +291,20 @@ TEST(SettingsFile, WindowsSpellingOfTheNameIsFound) {
 
 struct VersionCase {
   std::string line19;
-  int lines;
+  int lines;  // -1: no settings file
   bool ok;
   double value;
 };
-void PrintTo(const VersionCase& c, std::ostream* os) { *os << "item 19 " << c.line19 << " in " << c.lines << " lines"; }
+void PrintTo(const VersionCase& c, std::ostream* os) {
+  if (c.lines < 0) *os << "no settings file";
+  else *os << "item 19 " << c.line19 << " in " << c.lines << " lines";
+}
 
 class InstalledVersion : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(InstalledVersion, ReadsTheNineteenthItem) {
   const auto dir = test::scratchDir("settings-version");
-  spit(dir / "ZR.INI", settingsLines(GetParam().lines, GetParam().line19));
+  if (GetParam().lines >= 0) spit(dir / "ZR.INI", settingsLines(GetParam().lines, GetParam().line19));
   double version = -1;
   std::string error;
   EXPECT_EQ(readInstalledVersion(dir, version, &error), GetParam().ok) << error;
@@ -230,7 +319,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, InstalledVersion,
                                          VersionCase{"0", 200, true, 0},
                                          VersionCase{"\"3.01b\"", 19, true, 3.01},
                                          VersionCase{"\"2.15\"", 300, true, 2.15},  // the rest is not read
-                                         VersionCase{"", 18, false, 0}), test::ByIndex());
+                                         VersionCase{"", 18, false, 0},
+                                         VersionCase{"", 0, false, 0},
+                                         // A fresh installation: the version this build carries.
+                                         VersionCase{"", -1, true, versionValue(versionText())}),
+                         test::ByIndex());
 
 TEST(VersionCompare, NumericNotTextual) {
   EXPECT_TRUE(isNewerVersion(versionValue("2.2"), versionValue("2.15")));

@@ -174,7 +174,7 @@ TEST(CaptionsTest, MainWindowControlsCarryTheirCaptionsOnTheirTabs) {
 
 TEST(CaptionsTest, SystemDialogControlsCarryTheirCaptionsInTheirFrames) {
   SettingsItems items;
-  SystemDialog dialog(items, "/opt/zamru", [](const QString&) { return true; });
+  SystemDialog dialog(items, "/opt/zamru", WindowServices{});
   EXPECT_EQ(dialog.objectName(), "IdDialog");
   EXPECT_EQ(dialog.windowTitle(), "System");
 
@@ -198,6 +198,7 @@ TEST(CaptionsTest, SystemDialogControlsCarryTheirCaptionsInTheirFrames) {
       {dialog.Check2, "作成したEXCELを画面の最前面に表示させる。（XP以降）", ""},
       {dialog.OKButton, "OK", ""},
       {dialog.Command8, "新版確認", ""},
+      {dialog.CommandHelp, "ヘルプ", ""},
   };
   for (const InFrame& c : controls) {
     SCOPED_TRACE(c.caption);

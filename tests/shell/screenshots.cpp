@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   ok = window.grab().save(QString::fromStdString((out / "main_window_cadastral.png").string())) && ok;
 
-  zamru::shell::SystemDialog dialog(fixture.session().items(), fixture.programFolder, fixture.services().launch, &window);
+  zamru::shell::SystemDialog dialog(fixture.session().items(), fixture.programFolder, fixture.services(), &window);
   dialog.show();
   QApplication::processEvents();
   ok = dialog.grab().save(QString::fromStdString((out / "system_dialog.png").string())) && ok;

@@ -1,25 +1,42 @@
 // IdDialog "System": filled from the items, the order kept on the click, the rest on OK,
-// the updater started from the program folder.
+// the updater started and the user guide opened from the program folder.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "settings/settings_items.h"
 #include "shell/system_dialog.h"
+#include "support/paths.h"
 
 namespace zamru::shell {
 namespace {
 
-struct Launches {
+// The desktop as the dialog sees it: programs started, files shown, messages.
+struct Desktop {
   std::vector<QString> programs;
-  ProgramLauncher launcher() {
-    return [this](const QString& p) {
+  std::vector<QString> viewed;
+  std::vector<QString> messages;
+  bool viewerStarts = true;
+  WindowServices services() {
+    WindowServices s;
+    s.launch = [this](const QString& p) {
       programs.push_back(p);
       return false;  // as if it could not start: the dialog must not care
     };
+    s.viewFile = [this](const QString& f) {
+      viewed.push_back(f);
+      return viewerStarts;
+    };
+    s.presenter = [this](QWidget*, MessageIcon, const QString& title, const QString& text, MessageButtons) {
+      messages.push_back(title + "|" + text);
+      return MessageAnswer::Ok;
+    };
+    return s;
   }
 };
 
@@ -51,8 +68,8 @@ TEST(SystemDialogTest, OpensWithTheItems) {
     items.setNumber(102, 1);
     items.setNumber(110, 1);
     items.setNumber(130, 5);
-    Launches launches;
-    SystemDialog dialog(items, "/opt/zamru", launches.launcher());
+    Desktop desktop;
+    SystemDialog dialog(items, "/opt/zamru", desktop.services());
     EXPECT_EQ(dialog.windowTitle(), "System");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(dialog.OptS[i]->isChecked(), i == c.checkedSort) << i;
     EXPECT_EQ(dialog.Check2->isChecked(), c.frontTicked);
@@ -69,17 +86,17 @@ TEST(SystemDialogTest, OpensWithTheItems) {
 TEST(SystemDialogTest, OrderIsKeptOnTheClickAndTheRestOnOk) {
   SettingsItems items;
   items.setNumber(0, 9);
-  Launches launches;
+  Desktop desktop;
   {
     // No sort button chosen: OK keeps the unknown order as it was.
-    SystemDialog untouched(items, "/opt/zamru", launches.launcher());
+    SystemDialog untouched(items, "/opt/zamru", desktop.services());
     untouched.show();
     QTest::mouseClick(untouched.OKButton, Qt::LeftButton);
     EXPECT_EQ(items.number(0), 9);
   }
   items.clear();
   items.setNumber(0, 9);
-  auto dialog = std::make_unique<SystemDialog>(items, "/opt/zamru", launches.launcher());
+  auto dialog = std::make_unique<SystemDialog>(items, "/opt/zamru", desktop.services());
   dialog->show();
   dialog->Chk1[2]->setChecked(true);
   dialog->Check2->setChecked(true);
@@ -91,7 +108,7 @@ TEST(SystemDialogTest, OrderIsKeptOnTheClickAndTheRestOnOk) {
   EXPECT_TRUE(items.isEmpty(2));
   EXPECT_TRUE(items.isEmpty(19));
 
-  dialog = std::make_unique<SystemDialog>(items, "/opt/zamru", launches.launcher());
+  dialog = std::make_unique<SystemDialog>(items, "/opt/zamru", desktop.services());
   dialog->show();
   EXPECT_TRUE(dialog->OptS[2]->isChecked());
   dialog->Chk1[0]->setChecked(true);
@@ -111,12 +128,47 @@ TEST(SystemDialogTest, OrderIsKeptOnTheClickAndTheRestOnOk) {
 
 TEST(SystemDialogTest, NewVersionStartsTheUpdaterAndStaysOpen) {
   SettingsItems items;
-  Launches launches;
-  SystemDialog dialog(items, "/opt/zamru", launches.launcher());
+  Desktop desktop;
+  SystemDialog dialog(items, "/opt/zamru", desktop.services());
   dialog.show();
   QTest::mouseClick(dialog.Command8, Qt::LeftButton);
-  EXPECT_EQ(launches.programs, std::vector<QString>{"/opt/zamru/kovur"});
+  EXPECT_EQ(desktop.programs, std::vector<QString>{"/opt/zamru/kovur"});
   EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(SystemDialogTest, HelpOpensTheGuideOfTheProgramFolderOrSaysWhyNot) {
+  struct Case {
+    const char* name;
+    bool guideInstalled;
+    bool viewerStarts;
+    const char* message;  // "" = none; %1 is the guide's path
+  };
+  const Case cases[] = {
+      {"opened", true, true, ""},
+      {"missing", false, true, "確認|説明書「%1」が見つかりません。プログラムフォルダを入れ直して下さい。"},
+      {"noViewer", true, false, "確認|説明書「%1」を開けませんでした。テキストエディタなどで直接開いて下さい。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = test::scratchDir(std::string("system-dialog-help-") + c.name);
+    const std::filesystem::path guide = folder / "help" / "manual-ja.md";
+    if (c.guideInstalled) {
+      std::filesystem::create_directories(guide.parent_path());
+      std::ofstream(guide) << "# Zamru\n";
+    }
+    SettingsItems items;
+    Desktop desktop;
+    desktop.viewerStarts = c.viewerStarts;
+    SystemDialog dialog(items, folder, desktop.services());
+    dialog.show();
+    QTest::mouseClick(dialog.CommandHelp, Qt::LeftButton);
+    const QString path = QString::fromStdString(guide.string());
+    EXPECT_EQ(desktop.viewed, c.guideInstalled ? std::vector<QString>{path} : std::vector<QString>{});
+    EXPECT_EQ(desktop.messages, *c.message ? std::vector<QString>{QString::fromUtf8(c.message).arg(path)}
+                                           : std::vector<QString>{});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(desktop.programs.empty());
+  }
 }
 
 }  // namespace

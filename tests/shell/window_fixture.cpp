@@ -30,7 +30,15 @@ shell::WindowServices WindowFixture::services() {
     launched.push_back(program);
     return true;
   };
-  s.openDocument = [this](const QString& file) { opened.push_back(file); };
+  s.openDocument = [this](const QString& file) {
+    opened.push_back(file);
+    return desktopOpens;
+  };
+  s.viewFile = [this](const QString& file) {
+    viewed.push_back(file);
+    return true;
+  };
+  s.userSettingsFile = QString::fromStdString((programFolder / "user-settings.ini").string());
   return s;
 }
 

@@ -36,7 +36,9 @@ class WindowFixture {
   std::deque<QString> fileChoices;  // answers to the file dialogs, in order ("" = cancel)
   std::vector<qt::FileDialogRequest> fileRequests;
   std::vector<QString> launched;
-  std::vector<QString> opened;  // finished workbooks handed to the user
+  std::vector<QString> viewed;  // files shown in the desktop's viewer (the user guide)
+  std::vector<QString> opened;  // finished workbooks (and folders) handed to the desktop
+  bool desktopOpens = true;     // whether a program took them
   std::deque<MessageAnswer> answers;  // replies to questions; default Yes/Ok
 
   shell::WindowServices services();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
@@ -107,4 +108,19 @@ TEST(EraDate, ConvertsDatesAndDateTextLeavesTheRest) {
   const Cell unchanged[] = {Cell::fromText("未定"), Cell::fromText("2024/2/30"), Cell::fromNumber(45000),
                             Cell{}, Cell::fromText("9:30"), Cell::fromDate(serialFromTime(9, 30, 0))};
   for (const auto& c : unchanged) EXPECT_EQ(eraDate(c), c) << c.asText();
+}
+
+// A date cell of 1E+300, infinity or NaN used to print as 大化-3866913年6月4日: no serial
+// outside the years 1 to 9999 is a date, and such a value stays the number it is.
+TEST(SerialDate, ValuesBeyondTheCalendarAreNoDates) {
+  for (const double serial : {1e300, -1e300, HUGE_VAL, -HUGE_VAL, std::nan(""), 2958466.0, -693594.0}) {
+    EXPECT_FALSE(splitSerial(serial)) << serial;
+    EXPECT_EQ(eraDate(Cell::fromDate(serial)).asText(), numberText(serial)) << serial;
+    EXPECT_EQ(Cell::fromDate(serial).asText(), numberText(serial)) << serial;
+    EXPECT_EQ(formatDate(serial, kEraDatePattern), numberText(serial)) << serial;
+  }
+  EXPECT_EQ(splitSerial(2958465.5).value().year, 9999);
+  EXPECT_TRUE(isSpreadsheetDate(0.5));
+  EXPECT_FALSE(isSpreadsheetDate(-1));
+  EXPECT_FALSE(isSpreadsheetDate(2958466));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "text/cell.h"
 #include "text/serial_date.h"
 #include "text/vbstring.h"
@@ -71,4 +74,23 @@ TEST(CellText, LeadingNumberRule) {
   EXPECT_DOUBLE_EQ(leadingNumber("甲"), 0);
   EXPECT_DOUBLE_EQ(leadingNumber("1.5E2"), 150);
   EXPECT_DOUBLE_EQ(leadingNumber("2.15"), 2.15);
+  // Beyond a double: infinite when huge (a 30 000-digit lot is no lot 0), 0 when tiny.
+  EXPECT_EQ(leadingNumber(std::string(30000, '9')), HUGE_VAL);
+  EXPECT_EQ(leadingNumber("-1E400"), -HUGE_VAL);
+  EXPECT_EQ(leadingNumber("0.00012E-400"), 0);
+  EXPECT_EQ(leadingNumber("0.00012E+400"), HUGE_VAL);
+  EXPECT_EQ(leadingNumber("1E-99999999999999999999"), 0);
+}
+
+// Fixed-layout keys must keep their width whatever the number, or every field after
+// them moves and the documents read the wrong row.
+TEST(VbString, KeyDigitsKeepTheirWidth) {
+  struct Case {
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {{12, "000012"},     {12.5, "000013"},  {999999, "999999"},   {1234567, "999999"},
+                        {1e308, "999999"},  {HUGE_VAL, "999999"}, {-5, "000000"}, {-9999999999, "000000"},
+                        {std::nan(""), "000000"}};
+  for (const auto& c : cases) EXPECT_EQ(text::keyDigits(c.value, 6), c.expected) << c.value;
 }

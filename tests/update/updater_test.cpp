@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -269,7 +270,8 @@ class UpdaterTest : public QObject {
     QTest::addColumn<QStringList>("mentions");
     const QByteArray half = program("new program").left(40);
     QTest::newRow("version file missing")
-        << false << ServerFault([](FakeUpdateServer& s) { s.remove("Ver.TXT"); }) << QStringList{"Ver.TXT", "HTTP 404"};
+        << false << ServerFault([](FakeUpdateServer& s) { s.remove("Ver.TXT"); })
+        << QStringList{"Ver.TXT", "更新サーバーにありません（HTTP 404）"};
     QTest::newRow("hash list missing")
         << false << ServerFault([](FakeUpdateServer& s) { s.remove(kHashFile); }) << QStringList{kHashFile, "HTTP 404"};
     QTest::newRow("hash list without the program")
@@ -531,6 +533,37 @@ class UpdaterTest : public QObject {
     form.show();
     form.findChild<QPushButton*>("Command3")->click();
     QVERIFY(!form.isVisible());
+  }
+
+  // A server that cannot be reached is named with the cause, on the line below the message.
+  void unreachableServerIsNamed() {
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();  // nothing listens there any more: the connection is refused
+    const QString folder = makeProgramFolder("unreachable", "2.15");
+    test::RecordingHost host;
+    const QUrl base(QStringLiteral("http://127.0.0.1:%1/Zamru/").arg(port));
+    QCOMPARE(Updater({folder, base, quietTitle()}, host).run(false), UpdateOutcome::Failed);
+    QCOMPARE(host.messages.size(), size_t(1));
+    expectFailure(host, {"「Ver.TXT」", QStringLiteral("更新サーバー「127.0.0.1:%1」に接続できません").arg(port)});
+    expectOldFiles(folder);
+  }
+
+  // Before zamru has ended once there is no settings file: the installed version is the
+  // one this build carries, the one zamru would write there.
+  void freshInstallationComparesItsOwnVersion() {
+    const QString folder = makeProgramFolder("fresh", "0");
+    QVERIFY(QFile::remove(folder + "/ZR.INI"));
+    FakeUpdateServer server;
+    publishNewVersion(server);
+    server.put("Ver.TXT", "99.9\r\n");
+    test::RecordingHost host;
+    host.answers.push_back(MessageAnswer::No);
+    QCOMPARE(run(folder, server, host, false), UpdateOutcome::Refused);
+    expectOnlyMessage(host, MessageIcon::Question, kConfirmTitle,
+                      newVersionQuestion(QString::fromStdString(versionText()), QStringLiteral("99.9")));
+    QVERIFY(!QFile::exists(folder + "/ZR.INI"));
   }
 };
 

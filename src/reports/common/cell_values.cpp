@@ -9,7 +9,10 @@ Cell ItemCell(const SettingsItems& items, int index) {
   const auto& item = items.get(index);
   if (const auto* n = std::get_if<double>(&item)) return Cell::fromNumber(*n);
   if (const auto* s = std::get_if<std::string>(&item)) return Cell::fromText(*s);
-  return Cell{};
+  if (std::holds_alternative<std::monostate>(item) || std::holds_alternative<NullItem>(item)) return Cell{};
+  // A date of an old installation's file becomes the text a date typed in a dialog has
+  // ("2024/10/01"), so the era formatting reads it and a plain cell shows it as a date.
+  return Cell::fromText(items.text(index));
 }
 
 std::string EraText(const Cell& value) { return text::eraDate(value).asText(); }

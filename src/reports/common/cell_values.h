@@ -8,7 +8,7 @@
 
 namespace zamru::reports {
 
-// An item as a worksheet value (empty, number or text).
+// An item as a worksheet value (empty, number or text; a date as its text "2024/10/01").
 Cell ItemCell(const SettingsItems& items, int index);
 // `EraDate` of a value, as text ("令和6年5月1日"); anything that is no date as it is.
 std::string EraText(const Cell& value);

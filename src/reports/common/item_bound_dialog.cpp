@@ -27,6 +27,8 @@ ItemBoundDialog::ItemBoundDialog(SettingsItems& items, const QString& name, cons
 
 QLineEdit* ItemBoundDialog::addText(const char* name, const QString& caption, int item, const QString& note) {
   auto* edit = named(new QLineEdit, name);
+  // Names and titles of about twenty characters (a mayor's name with his title) are seen whole.
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(20, QChar(0x3000))));
   if (note.isEmpty()) {
     form_->addRow(caption, edit);
   } else {

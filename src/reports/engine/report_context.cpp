@@ -4,11 +4,13 @@
 
 #include "reports/engine/pdf_copy.h"
 #include "reports/engine/report_working_copy.h"
+#include "excel/cell_ref.h"
 #include "excel/workbook.h"
 #include "settings/settings_items.h"
 #include "text/file_lock.h"
 #include "text/file_replacement.h"
 #include "text/shared_messages.h"
+#include "text/vbstring.h"
 
 namespace zamru::reports {
 
@@ -48,6 +50,7 @@ void ExcelContext::openWorkingCopy(const std::filesystem::path& templ, const std
   state = GeneratorState::OpeningCopy;
   release();
   lock_.reset();
+  cutCells_ = 0;
   const auto target = siteFolder_ / std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(xlsxName(workingCopyName).c_str())));
   if (isOpenElsewhere(target)) throw WorkingCopyBusy("作業用のブックが開かれています: " + target.string());
   std::unique_ptr<text::FileLock> lock;
@@ -81,9 +84,36 @@ Worksheet& ExcelContext::sheet() {
 void ExcelContext::selectSheet(const std::string& name) { sheet_ = &workbook().sheet(name); }
 void ExcelContext::selectSheet(int index1) { sheet_ = &workbook().sheet(index1); }
 
-void ExcelContext::setCell(int row, int column, const std::string& text) { sheet().setText(row, column, text); }
+// Excel refuses to open a workbook with a longer cell; the text is cut at the limit (a
+// character outside the BMP is not split) and the cell remembered for the one warning.
+const std::string& ExcelContext::fitted(int row, int column, const std::string& text) {
+  if (text.size() <= static_cast<size_t>(kCellChars)) return text;  // fewer bytes than code units can exceed
+  const std::u16string units = text::toUtf16(text);
+  if (units.size() <= static_cast<size_t>(kCellChars)) return text;
+  size_t keep = kCellChars;
+  if (units[keep - 1] >= 0xD800 && units[keep - 1] <= 0xDBFF) --keep;
+  cut_ = text::toUtf8(std::u16string_view(units).substr(0, keep));
+  if (cutCells_++ == 0) firstCutCell_ = sheet().name() + "!" + excel::cellName(row, column);
+  return cut_;
+}
+
+void ExcelContext::reportCutTexts() {
+  if (cutCells_ == 0) return;
+  std::string text = "セル " + firstCutCell_ + " の文字数が EXCEL のセルに入る " + std::to_string(kCellChars) + " 文字を超えたため、" +
+                     std::to_string(kCellChars) + " 文字までで切りました。";
+  if (cutCells_ > 1) text += "ほかに " + std::to_string(cutCells_ - 1) + " セルも同じく切りました。";
+  text += "\n入力のブックの長すぎる値を直して下さい。";
+  cutCells_ = 0;
+  firstCutCell_.clear();
+  host_.message(MessageIcon::Warning, kTitle, text, MessageButtons::Ok);
+}
+
+void ExcelContext::setCell(int row, int column, const std::string& text) { sheet().setText(row, column, fitted(row, column, text)); }
 void ExcelContext::setCell(int row, int column, double number) { sheet().setNumber(row, column, number); }
-void ExcelContext::setCell(int row, int column, const Cell& value) { sheet().setCell(row, column, value); }
+void ExcelContext::setCell(int row, int column, const Cell& value) {
+  if (value.isText()) return setCell(row, column, value.text);
+  sheet().setCell(row, column, value);
+}
 
 void ExcelContext::copyRows(const std::string& rows) {
   const auto r = parseRowsText(rows);
@@ -135,7 +165,11 @@ void ExcelContext::addPage(bool fromCurrentPage) {
 }
 
 void ExcelContext::showProgress(const std::string& text) { host_.setStatus(1, text); }
-void ExcelContext::showRecordNumber(long n) { host_.setStatus(2, std::to_string(n)); }
+void ExcelContext::showRecordNumber(long n) {
+  host_.setStatus(2, std::to_string(n));
+  // Every document shows its record numbers: the place where the user may stop it.
+  host_.checkCancel();
+}
 
 void ExcelContext::bringExcelToFront() {
   if (bringToFront) host_.bringDocumentToFront();
@@ -154,9 +188,11 @@ void ExcelContext::finishDocument(const std::vector<std::string>& unusedTemplate
   for (const auto& name : unusedTemplateSheets)
     if (std::find(names.begin(), names.end(), name) != names.end() && book.sheetNames().size() > 1) book.deleteSheet(name);
   continueLongSheets(book);
+  host_.saving(file_);
   book.saveAs(file_);
   const auto file = file_;
   release();
+  reportCutTexts();
   if (pdfBeside) {
     host_.setStatus(1, "PDFを出力中");
     if (std::string why; !writePdfBeside(file, why))
@@ -187,7 +223,17 @@ void ExcelContext::recoverFromError() {
   host_.setStatus(1, "");
   host_.setStatus(2, "");
   host_.setBusy(false);
+  reportCutTexts();
   host_.message(MessageIcon::Error, kTitle, messages::kFailedWhileWriting);
+}
+
+void ExcelContext::abandonDocument() {
+  release();
+  lock_.reset();
+  state = GeneratorState::Idle;
+  host_.setStatus(1, "");
+  host_.setStatus(2, "");
+  host_.setBusy(false);
 }
 
 bool runReport(ExcelContext& context, const std::function<void()>& body) {
@@ -201,6 +247,12 @@ bool runReport(ExcelContext& context, const std::function<void()>& body) {
 }
 
 void reportGeneratorFailure(ExcelContext& context, const std::exception& error) {
+  if (dynamic_cast<const JobCancelled*>(&error)) {
+    // Stopped by the user: nothing to report and nothing half-written to show; the job
+    // ends where it was started.
+    context.abandonDocument();
+    throw JobCancelled();
+  }
   Host& host = context.host();
   host.setBusy(false);
   switch (context.state) {

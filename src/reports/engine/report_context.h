@@ -72,7 +72,9 @@ class ExcelContext {
   void openWorkingCopy(const std::filesystem::path& templ, const std::string& workingCopyName);
   void selectSheet(const std::string& name);
   void selectSheet(int index1);
-  // Text or number; an empty text clears the cell (its format stays).
+  // Text or number; an empty text clears the cell (its format stays). A text longer than
+  // a cell holds (kCellChars) is cut to fit, and the document's end says so once.
+  static constexpr int kCellChars = 32767;
   void setCell(int row, int column, const std::string& text);
   void setCell(int row, int column, double number);
   void setCell(int row, int column, const Cell& value);
@@ -95,6 +97,9 @@ class ExcelContext {
   // Deletes the listed template sheets that exist (documents not produced in a batch),
   // saves the working copy, hands it to the spreadsheet program and clears the panels.
   void finishDocument(const std::vector<std::string>& unusedTemplateSheets = {});
+  // After the user stopped the job (JobCancelled): the document is dropped unsaved, so the
+  // working copy of the last finished run stays as it was; the panels are cleared.
+  void abandonDocument();
   // After a failure while writing: saves what was written, hands it to the spreadsheet
   // program, clears the panels, then shows the error box.
   void recoverFromError();
@@ -112,6 +117,8 @@ class ExcelContext {
 
  private:
   void release();
+  const std::string& fitted(int row, int column, const std::string& text);
+  void reportCutTexts();
   Host& host_;
   std::filesystem::path siteFolder_;
   std::filesystem::path file_;
@@ -122,9 +129,14 @@ class ExcelContext {
   std::unique_ptr<Workbook> workbook_;
   Worksheet* sheet_ = nullptr;
   std::optional<RowBlock> copied_;
+  std::string cut_;            // the last text cut to fit a cell
+  std::string firstCutCell_;   // "sheet!D12" of the first one
+  int cutCells_ = 0;
 };
 
 // The shared error report after a failed document run, chosen by the context's state.
+// A run the user stopped (JobCancelled) is abandoned and JobCancelled thrown on, so that
+// the whole job ends.
 // `error` is the failure caught by the generator (its text is shown only for template
 // problems and a working copy refused for a stated reason, which would otherwise be
 // reported as a document still open).

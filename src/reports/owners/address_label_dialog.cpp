@@ -150,7 +150,7 @@ void PSNDialog::produce() {
   window.witnessDate = Cmb1->currentText().toStdString();
   window.labelCheck1 = Check1->isChecked();
   excel_.setSiteFolder(site_.siteFolder);
-  WriteAddressLabels(excel_, site_, items_, window);
+  host_.runJob(windowTitle(), [&] { WriteAddressLabels(excel_, site_, items_, window); });
 }
 
 void PSNDialog::storeAndClose() {

@@ -116,7 +116,7 @@ void SZKDialog::produce() {
   for (int row : qt::selectedRows(SS10)) persons.push_back(SS10->item(row, 2)->text().toInt());
   window.persons = std::move(persons);
   excel_.setSiteFolder(site_.siteFolder);
-  WriteInheritanceChart(excel_, site_, items_, window);
+  host_.runJob(windowTitle(), [&] { WriteInheritanceChart(excel_, site_, items_, window); });
   statusPanels[0]->setText(kPrompt);
   statusPanels[1]->clear();
 }
