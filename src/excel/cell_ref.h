@@ -35,7 +35,7 @@ struct ColumnSlot {
   unsigned char size;
 };
 struct ColumnTable {
-  ColumnSlot entries[kMaxCol + 1];  // not "slots", which Qt defines as a macro
+  ColumnSlot columns[kMaxCol + 1];  // not "slots": Qt defines that word as a macro
 };
 extern const ColumnTable kColumnTable;
 }  // namespace detail
@@ -43,7 +43,7 @@ extern const ColumnTable kColumnTable;
 // The letters of a column (1..kMaxCol) from a table made by the compiler; the view lies
 // in a slot of four bytes, all of which may be read.
 inline std::string_view columnLettersOf(int col) {
-  const auto& slot = detail::kColumnTable.entries[col];
+  const auto& slot = detail::kColumnTable.columns[col];
   return {slot.text, slot.size};
 }
 
