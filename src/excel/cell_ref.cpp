@@ -86,13 +86,8 @@ constexpr ColumnTable makeColumnTable() {
     char reversed[3] = {};
     int n = 0;
     for (int v = c; v > 0; v = (v - 1) / 26) reversed[n++] = static_cast<char>('A' + (v - 1) % 26);
-<<<<<<< HEAD
-    for (int i = 0; i < n; ++i) t.entries[c].text[i] = reversed[n - 1 - i];
-    t.entries[c].size = static_cast<unsigned char>(n);
-=======
     for (int i = 0; i < n; ++i) t.columns[c].text[i] = reversed[n - 1 - i];
     t.columns[c].size = static_cast<unsigned char>(n);
->>>>>>> main
   }
   return t;
 }
