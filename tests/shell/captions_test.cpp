@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "qtsupport/access_key.h"
 #include "settings/settings_items.h"
 #include "shell/path_label.h"
 #include "shell/system_dialog.h"
@@ -109,7 +110,8 @@ const Control kWindowControls[] = {
 };
 
 QString captionOf(const QWidget* w) {
-  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  // Buttons carry an access key after their caption ("EXCEL(&E)"); the caption is what is compared.
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return qt::withoutAccessKey(b->text());
   if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
   return QStringLiteral("<no caption>");
 }

@@ -11,6 +11,7 @@
 
 #include "data/condition_file.h"
 #include "excel/workbook.h"
+#include "qtsupport/access_key.h"
 #include "reports/engine/program_folder.h"
 #include "reports/engine/report_context.h"
 #include "support/paths.h"
@@ -60,7 +61,7 @@ TEST_F(DataButtonsTest, LoadButtonLoadsTheChosenWorkbook) {
   EXPECT_TRUE(fixture->messages.empty());
   ASSERT_GT(site().landCount, 0);
   EXPECT_EQ(w().Label1->text(), QString::fromStdString(sample.string()));
-  EXPECT_EQ(w().BOTAN1->text(), "データセット完了！他現場データの場合は再びここを");
+  EXPECT_EQ(qt::withoutAccessKey(w().BOTAN1->text()), "データセット完了！他現場データの場合は再びここを");
   EXPECT_EQ(w().Label3->text(), "抽出は適用されてません。");
   EXPECT_EQ(w().SBar1Panels[2]->text().toStdString(),
             "土地= " + std::to_string(site().landCount) + " 所有者= " + std::to_string(site().personCount));

@@ -203,9 +203,10 @@ TEST_F(OutputButtonsTest, EachButtonOpensItsFamilysDialog) {
     click(name);
     EXPECT_EQ(opened, std::vector<WindowDialog>{dialog});
   }
-  window().dialogs().clear();  // a family not joined yet: the button does nothing
+  window().dialogs().clear();  // a family not joined yet: the button says so
   click("Cmd11");
-  EXPECT_TRUE(fixture->messages.empty());
+  ASSERT_EQ(fixture->messages.size(), 1u);
+  EXPECT_NE(fixture->messages[0].text.find("この版ではまだ使えません"), std::string::npos) << fixture->messages[0].text;
 }
 
 TEST_F(OutputButtonsTest, AFailureInsideAButtonIsReportedAndTheWindowStays) {
