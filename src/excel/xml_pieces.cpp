@@ -24,7 +24,7 @@ bool XmlPieceReader::fill() {
   if (pos_ > kReadBytes) {
     buffer_.erase(0, pos_);
     scan_ -= pos_;
-    if (pieceBegin_ != kNone) pieceBegin_ -= pos_, pieceEnd_ -= pos_;
+    if (pieceBegin_ != kNone) pieceBegin_ -= pos_, pieceEnd_ -= pos_, childBegin_ -= pos_;
     pos_ = 0;
   }
   const size_t at = buffer_.size();
@@ -95,13 +95,22 @@ bool XmlPieceReader::next(pugi::xml_document& piece) {
       keep(tag->end);
       return gathered;
     }
+    // One child becomes one tree whatever its size: a row of a million empty elements
+    // would take gigabytes as nodes.
+    const bool inChild = depth_.current() > containerDepth_ || (tag->kind == XmlTag::Close && d == childDepth);
+    if (inChild && scan_ - childBegin_ > kMaxTreeBytes)
+      throw ExcelError("ブック内の部品 " + stream_->part() + " の一つの行（要素）が大きすぎます（" + std::to_string(kMaxTreeBytes >> 20) +
+                       " MB を超えています）。壊れているか、Excel のブックではありません");
     if (d != childDepth || tag->kind == XmlTag::Other) {
       // Text, comments and the insides of children; between children nothing is kept.
       if (pieceBegin_ == kNone && depth_.current() == containerDepth_) pos_ = scan_;
       continue;
     }
     if (pieceBegin_ == kNone) pieceBegin_ = tag->begin;
-    if (tag->kind == XmlTag::Open) continue;
+    if (tag->kind == XmlTag::Open) {
+      childBegin_ = tag->begin;
+      continue;
+    }
     pieceEnd_ = tag->end;  // a child is whole
     if (pieceEnd_ - pieceBegin_ >= kPieceBytes) {
       parsePiece(piece);

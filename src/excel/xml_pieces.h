@@ -45,6 +45,7 @@ class XmlPieceReader {
   size_t pos_ = 0;   // the text before it is used up (kept or parsed)
   size_t scan_ = 0;  // where the next tag is looked for
   size_t pieceBegin_ = std::string::npos, pieceEnd_ = 0;  // the children gathered so far
+  size_t childBegin_ = 0;  // the child being read
   XmlDepth depth_;
   std::string layout_;
 };

@@ -108,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"LayoutBeyondTheTreeBound",
                     [](const auto& f) { test::writePackage(f, bookWith("<sheetData/><extLst>" + repeat("<ext uri=\"x\"/>", 1300000) + "</extLst>")); },
                     true, "16 MB"},
+        // One row of 17 MB of empty elements would be millions of tree nodes.
+        HostileCase{"RowBeyondTheTreeBound",
+                    [](const auto& f) { test::writePackage(f, bookWith("<row r=\"1\">" + repeat("<x/>", 4500000) + "</row>")); }, false, "16 MB"},
         HostileCase{"DocumentTypeDeclaration",
                     [](const auto& f) {
                       auto parts = bookWith("<row r=\"1\"/>");
