@@ -105,6 +105,34 @@ TEST_F(OutputButtonsTest, TickedDocumentsRunTheirGeneratorsInOrderWithTheWindowS
   EXPECT_EQ(dateSeen, "令和6年5月1日");
 }
 
+// A ticked document without a generator in this version is named, whether or not other
+// ticked documents are made.
+TEST_F(OutputButtonsTest, ADocumentThatCannotBeMadeIsNamed) {
+  test::pretendLoaded(fixture->session().site());
+  std::vector<OutputJob> ran;
+  for (int job = 0; job <= static_cast<int>(OutputJob::Article14Survey); ++job)
+    window().generators()[static_cast<OutputJob>(job)] = [&ran, job](const DocumentChoices&) {
+      ran.push_back(static_cast<OutputJob>(job));
+    };
+  window().generators().erase(OutputJob::ConsentList);
+  const std::string cannot = "次の調書は、この版ではまだ作成できません。\n・境界確認同意書一覧表";
+  tick("Chk9");
+  tick("Chk11");
+  click("Cmd4");
+  const std::vector<ShownMessage> withOthers{
+      {MessageIcon::Warning, "確認", cannot + "\n\nほかの選択された調書は作成します。"}};
+  EXPECT_EQ(fixture->messages, withOthers);
+  EXPECT_EQ(ran, std::vector<OutputJob>{OutputJob::RightsHolderDocuments});
+
+  fixture->messages.clear();
+  ran.clear();
+  tick("Chk11", false);
+  click("Cmd4");
+  const std::vector<ShownMessage> alone{{MessageIcon::Warning, "確認", cannot}};
+  EXPECT_EQ(fixture->messages, alone);
+  EXPECT_TRUE(ran.empty());
+}
+
 // The order rules without the window: one row per combination that matters.
 struct PlanCase {
   const char* name;

@@ -57,4 +57,12 @@ void pretendLoaded(Site& site) {
   site.landCount = 1;
 }
 
+std::filesystem::path copySampleSite(const std::filesystem::path& folder) {
+  if (!std::filesystem::exists(ZAMRU_SAMPLE_SITE)) return {};
+  std::filesystem::create_directories(folder);
+  const auto workbook = folder / "ZamruDAT.xlsx";
+  std::filesystem::copy_file(ZAMRU_SAMPLE_SITE, workbook, std::filesystem::copy_options::overwrite_existing);
+  return workbook;
+}
+
 }  // namespace zamru::test

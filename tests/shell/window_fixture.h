@@ -50,4 +50,8 @@ class WindowFixture {
 // A site that counts as loaded, for the output buttons' checks.
 void pretendLoaded(Site& site);
 
+// The sample site's workbook copied to `folder`/ZamruDAT.xlsx, so that documents land
+// beside it; empty when the sample site has not been built.
+std::filesystem::path copySampleSite(const std::filesystem::path& folder);
+
 }  // namespace zamru::test
