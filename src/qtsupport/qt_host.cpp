@@ -12,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "qtsupport/desktop_programs.h"
+
 namespace zamru::qt {
 
 namespace {
@@ -77,7 +79,9 @@ MessageAnswer showMessageBox(QWidget* parent, MessageIcon icon, const QString& t
   return answerOf(button);
 }
 
-bool openWithDesktop(const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }
+bool openWithDesktop(const QString& file) {
+  return desktopHasProgramFor(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
 
 QtHost::QtHost(QWidget* parent, MessagePresenter presenter, DocumentOpener opener)
     : parent_(parent), presenter_(std::move(presenter)), opener_(std::move(opener)) {}

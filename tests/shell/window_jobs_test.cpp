@@ -16,6 +16,7 @@
 
 #include "qtsupport/access_key.h"
 #include "reports/engine/program_folder.h"
+#include "shell/document_notice.h"
 #include "support/paths.h"
 #include "window_fixture.h"
 
@@ -129,6 +130,46 @@ TEST_F(WindowJobsTest, ControlsAreShutWhileAJobRunsAndClicksMeanwhileAreDropped)
   EXPECT_TRUE(w().menuBar()->isEnabled());
   QTest::mouseClick(w().Cmd1, Qt::LeftButton);
   EXPECT_EQ(runs, 2);
+}
+
+// After a job the status bar names the workbook written last, and the notice beside the
+// window offers each workbook and its folder; when no program takes the workbook the notice
+// says so instead of leaving the user waiting.
+TEST_F(WindowJobsTest, TheWrittenWorkbooksAreNamedAndOffered) {
+  test::pretendLoaded(site());
+  const fs::path first = folder / "上野地区" / "ORGCOPY.xlsx", second = folder / "上野地区" / "法14条.xlsx";
+  w().generators()[OutputJob::CadastralBatch] = [&](const DocumentChoices&) { w().host().openDocument(first); };
+  w().generators()[OutputJob::Article14Survey] = [&](const DocumentChoices&) { w().host().openDocument(second); };
+  w().Chktsk[0]->setChecked(true);
+  w().Chktsk[12]->setChecked(true);
+  fixture->desktopOpens = false;
+  QTest::mouseClick(w().Cmnd5, Qt::LeftButton);
+  EXPECT_EQ(w().SBar1Panels[0]->text().toStdString(), "2件作成しました：" + second.string());
+
+  DocumentNotice* notice = w().documentNotice();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_FALSE(notice->isModal());
+  ASSERT_EQ(notice->count(), 2);
+  EXPECT_EQ(notice->remark(1).toStdString(), kNoProgramText);
+  fixture->desktopOpens = true;
+  fixture->opened.clear();
+  auto* open = notice->findChild<QPushButton*>("Open_0");
+  auto* showFolder = notice->findChild<QPushButton*>("OpenFolder_0");
+  ASSERT_TRUE(open && showFolder);
+  EXPECT_EQ(open->text(), "開く");
+  EXPECT_EQ(showFolder->text(), "フォルダを開く");
+  QTest::mouseClick(open, Qt::LeftButton);
+  QTest::mouseClick(showFolder, Qt::LeftButton);
+  EXPECT_EQ(fixture->opened, (std::vector<QString>{QString::fromStdString(first.string()),
+                                                   QString::fromStdString(first.parent_path().string())}));
+
+  // The next job starts a new list.
+  w().Chktsk[0]->setChecked(false);
+  QTest::mouseClick(w().Cmnd5, Qt::LeftButton);
+  EXPECT_EQ(notice->count(), 1);
+  EXPECT_EQ(notice->remark(0), "");
+  EXPECT_EQ(w().SBar1Panels[0]->text().toStdString(), "作成しました：" + second.string());
 }
 
 // "中止" pressed in the progress dialog, at the first moment the window takes events or
