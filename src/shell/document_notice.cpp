@@ -43,7 +43,6 @@ void DocumentNotice::add(const QString& file, bool opened) {
   folder->setFrameShape(QFrame::NoFrame);
   auto* remark = new QLabel(opened ? QString() : QString::fromUtf8(kNoProgramText));
   remark->setObjectName(QStringLiteral("Remark_%1").arg(row));
-  remark->setWordWrap(true);
   remark->setVisible(!opened);
   auto* open = new QPushButton(QStringLiteral("開く"));
   open->setObjectName(QStringLiteral("Open_%1").arg(row));
@@ -55,9 +54,10 @@ void DocumentNotice::add(const QString& file, bool opened) {
   rows_->addWidget(showFolder, line, 2, 2, 1);
   rows_->addWidget(folder, line + 1, 0);
   rows_->addWidget(remark, line + 2, 0, 1, 3);
-  const auto tell = [remark](const char* text) {
+  const auto tell = [this, remark](const char* text) {
     remark->setText(QString::fromUtf8(text));
     remark->setVisible(true);
+    adjustSize();
   };
   connect(open, &QPushButton::clicked, this, [this, file, tell] {
     if (!opener_(file)) tell(kNoProgramText);
@@ -65,6 +65,7 @@ void DocumentNotice::add(const QString& file, bool opened) {
   connect(showFolder, &QPushButton::clicked, this, [this, dir = info.absolutePath(), tell] {
     if (!opener_(dir)) tell(kNoFolderText);
   });
+  adjustSize();
   show();
   raise();
 }

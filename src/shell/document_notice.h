@@ -12,8 +12,11 @@ class QLabel;
 
 namespace zamru::shell {
 
+// Broken into lines here: a wrapped label in a window that sizes itself to its contents
+// is given the height of one line and cut off.
 inline constexpr const char* kNoProgramText =
-    "このファイルを開くプログラムが見つかりません。表計算ソフト（LibreOffice Calc など）を入れるか、「フォルダを開く」からファイルを確かめて下さい。";
+    "このファイルを開くプログラムが見つかりません。\n表計算ソフト（LibreOffice Calc など）を入れるか、\n"
+    "「フォルダを開く」からファイルを確かめて下さい。";
 inline constexpr const char* kNoFolderText = "フォルダを開けませんでした。";
 
 class DocumentNotice : public QDialog {

@@ -53,6 +53,7 @@ zamru::SettingsItems landSurveyItems() {
   zamru::SettingsItems items;
   items.setText(37, "5");
   items.setText(39, "2024/10/1");
+  items.setText(43, "株式会社　山田測量設計事務所　山田　太郎");
   items.setText(46, "前田　隆");
   items.setNumber(47, 1);
   items.setNumber(49, 2);

@@ -98,3 +98,21 @@ TEST(Dialog1, SecondLayoutDisablesCheck4ToCheck9) {
 
 }  // namespace
 }  // namespace zamru::reports
+
+namespace zamru::reports {
+namespace {
+
+// The office and the person of a surveyor stay in view whole, in every row.
+TEST(Dialog1, SurveyorBoxesShowAnOfficeAndAPersonWhole) {
+  SettingsItems items;
+  Dialog1 dialog(items);
+  dialog.show();
+  for (QLineEdit* box : dialog.TX2) {
+    box->setText(QString::fromUtf8(kLongSurveyor));
+    const int needed = box->fontMetrics().horizontalAdvance(box->text());
+    EXPECT_GT(box->contentsRect().width() - 8, needed) << box->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace zamru::reports

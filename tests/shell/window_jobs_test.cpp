@@ -172,11 +172,13 @@ TEST_F(WindowJobsTest, TheWrittenWorkbooksAreNamedAndOffered) {
   EXPECT_EQ(w().SBar1Panels[0]->text().toStdString(), "作成しました：" + second.string());
 }
 
-// "中止" pressed in the progress dialog, at the first moment the window takes events or
-// once the document's first section is written and the next one begins: the workbook made
-// before stays byte for byte, and nothing is left beside it.
+// "中止" pressed in the progress dialog, at the first moment the window takes events (in a
+// document of pages only, or of pages and records) or once the document's first section is
+// written and the next one begins: the workbook made before stays byte for byte, and
+// nothing is left beside it.
 struct CancelCase {
   const char* name;
+  bool witnessList;  // the second run adds the witness list's records to the pages
   bool inTheSecondSection;
 };
 void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
@@ -197,7 +199,8 @@ TEST_P(CancelTest, KeepsThePreviousWorkingCopy) {
   const std::string before = bytesOf(copy);
   const auto filesBefore = filesIn(folder / "上野地区");
 
-  // More sections, so that an uncancelled run would change the workbook.
+  // Other sections, so that an uncancelled run would change the workbook.
+  w().Chk5->setChecked(GetParam().witnessList);
   w().Chk6->setChecked(true);
   fixture->opened.clear();
   bool pressed = false;
@@ -225,7 +228,9 @@ TEST_P(CancelTest, KeepsThePreviousWorkingCopy) {
 
   ASSERT_TRUE(pressed) << "the job ended before the window took events";
   EXPECT_EQ(cancelCaption.toStdString(), "中止");
-  if (GetParam().inTheSecondSection) EXPECT_EQ(firstStage.toStdString(), "土地調査表を出力中");
+  if (GetParam().inTheSecondSection) {
+    EXPECT_EQ(firstStage.toStdString(), "土地調査表を出力中");
+  }
   EXPECT_EQ(w().SBar1Panels[0]->text().toStdString(), "中止しました。作業用のブックは前回のままです。");
   EXPECT_TRUE(fixture->opened.empty());
   EXPECT_TRUE(fixture->messages.empty()) << fixture->messages[0].text;
@@ -235,7 +240,9 @@ TEST_P(CancelTest, KeepsThePreviousWorkingCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, CancelTest,
-                         ::testing::Values(CancelCase{"AtTheStart", false}, CancelCase{"InTheSecondSection", true}),
+                         ::testing::Values(CancelCase{"PagesOnlyAtTheStart", false, false},
+                                           CancelCase{"AtTheStart", true, false},
+                                           CancelCase{"InTheSecondSection", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

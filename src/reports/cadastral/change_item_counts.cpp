@@ -13,7 +13,7 @@ void WriteChangeItemCounts(CadastralRun& run) {
   const Site& site = run.site;
   std::array<int, 21> counters{};
   for (int r = 1; r <= site.landCount; ++r) {
-    run.excel.showRecordNumber(r);
+    run.excel.showRecordNumber(r, site.landCount);
     const int code = ChangeItemCode(site.land(r, kColChangeItem).asText(), ChangeDetail(site, run.choices, r));
     if (code > 0) ++counters[code];
   }

@@ -25,7 +25,7 @@ void WriteChangeItemsList(CadastralRun& run) {
   PagedSheet pages(run.excel, 1, 14);
   std::string current;
   for (int i = 1; i <= keys.count(); ++i) {
-    run.excel.showRecordNumber(i);
+    run.excel.showRecordNumber(i, keys.count());
     run.excel.host().progress(i, keys.count());
     const std::string item = KeyField(keys[i], 1, 10);
     const int r = std::stoi(text::mid(keys[i], 21, 5));

@@ -69,7 +69,7 @@ void WriteDistrictAreaCounts(CadastralRun& run) {
   std::string district, name;
   ClassSums sums;
   for (int i = 1; i <= site.landCount; ++i) {
-    xl.showRecordNumber(i);
+    xl.showRecordNumber(i, site.landCount);
     const std::string& key = site.placeOrder[i];
     const int r = LandRowOf(site, key, kPlaceOrderRowAt);
     if (i > 1 && text::left(key, 40) != district) {

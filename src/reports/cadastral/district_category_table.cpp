@@ -64,7 +64,7 @@ void WriteDistrictCategoryTable(CadastralRun& run) {
   Tally category, place, all;
   std::string currentPlace, currentCategory, placeName, categoryName;
   for (int i = 1; i <= keys.count(); ++i) {
-    xl.showRecordNumber(i);
+    xl.showRecordNumber(i, keys.count());
     xl.host().progress(i, keys.count());
     const std::string placeKey = text::left(keys[i], 40);
     const std::string categoryKey = text::mid(keys[i], 41, 10);

@@ -49,7 +49,7 @@ void WriteParcelCountChanges(CadastralRun& run) {
     counters.fill(0);
   };
   for (int i = 1; i <= keys.count(); ++i) {
-    xl.showRecordNumber(i);
+    xl.showRecordNumber(i, keys.count());
     const std::string category = KeyField(keys[i], 4, 7);
     if (i > 1 && category != name) writeCategory();
     name = category;

@@ -18,7 +18,7 @@ void WritePreSurveyLedger(CadastralRun& run) {
   PagedSheet pages(run.excel, 4, kLines);
   int previous = -1;
   for (int i = 1; i <= keys.count(); ++i) {
-    run.excel.showRecordNumber(i);
+    run.excel.showRecordNumber(i, keys.count());
     run.excel.host().progress(i, keys.count());
     const LedgerEntry e = ReadLedgerKey(keys[i]);
     bool newPage = false;

@@ -19,7 +19,7 @@ void WriteResultConfirmation(CadastralRun& run) {
   PagedSheet pages(xl, 1, 40);
   int owner = -1;
   for (int i = 1; i <= keys.count(); ++i) {
-    xl.showRecordNumber(i);
+    xl.showRecordNumber(i, keys.count());
     xl.host().progress(i, keys.count());
     const LedgerEntry e = ReadLedgerKey(keys[i]);
     if (e.person != owner) {

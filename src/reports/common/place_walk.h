@@ -14,8 +14,7 @@ namespace zamru::reports {
 template <class Write>
 void ForEachLandRow(ExcelContext& excel, const Site& site, Write write) {
   for (int row = 1; row <= site.landCount; ++row) {
-    excel.showRecordNumber(row);
-    excel.host().progress(row, site.landCount);
+    excel.showRecordNumber(row, site.landCount);
     write(row);
   }
 }
@@ -26,8 +25,7 @@ void ForEachLandRow(ExcelContext& excel, const Site& site, Write write) {
 template <class Write>
 void ForEachInOrder(ExcelContext& excel, const Site& site, const KeyList& order, int rowAt, Write write) {
   for (int i = 1; i <= site.landCount; ++i) {
-    excel.showRecordNumber(i);
-    excel.host().progress(i, site.landCount);
+    excel.showRecordNumber(i, site.landCount);
     const int row = LandRowOf(site, order[i], rowAt);
     if constexpr (std::is_invocable_v<Write, int, int>) write(i, row);
     else write(row);

@@ -171,6 +171,11 @@ void ExcelContext::showRecordNumber(long n) {
   host_.checkCancel();
 }
 
+void ExcelContext::showRecordNumber(long n, long total) {
+  host_.setStatus(2, std::to_string(n));
+  host_.progress(n, total);  // also the place where the user may stop it
+}
+
 void ExcelContext::bringExcelToFront() {
   if (bringToFront) host_.bringDocumentToFront();
 }

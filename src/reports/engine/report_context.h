@@ -93,6 +93,8 @@ class ExcelContext {
   void selectTopLeft();
   void showProgress(const std::string& text);
   void showRecordNumber(long n);
+  // The record number of `total`: the progress dialog shows "n / total".
+  void showRecordNumber(long n, long total);
   void bringExcelToFront();
   // Deletes the listed template sheets that exist (documents not produced in a batch),
   // saves the working copy, hands it to the spreadsheet program and clears the panels.

@@ -33,7 +33,7 @@ void WriteCoOwnerRoll(ExcelContext& excel, const Site& site, const std::vector<i
   for (int r : rows) {
     const CoOwnerGroup* group = CoOwnerGroupOf(site, site.land(r, Site::kColCoOwnerGroup));
     if (!group) continue;
-    excel.showRecordNumber(++n);
+    excel.showRecordNumber(++n, static_cast<long>(rows.size()));
     // A parcel starts on a new page unless its heading and first member fit.
     if (sheet.needsPage(kLastLine - 1)) sheet.openPage(kFirstLine);
     heading(r, *group, false);

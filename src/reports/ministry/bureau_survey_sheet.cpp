@@ -45,7 +45,7 @@ void WriteParcelSurveySheets(ExcelContext& excel, const Site& site, const Settin
   PagedSheet sheet(excel, 1, kRows);
   long n = 0;
   for (int r : rows) {
-    excel.showRecordNumber(++n);
+    excel.showRecordNumber(++n, static_cast<long>(rows.size()));
     sheet.openPage(1);
     const auto set = [&](int line, int col, const std::string& v) { excel.setCell(sheet.row(line), col, v); };
     const auto land = [&](int c) { return site.land(r, c).asText(); };

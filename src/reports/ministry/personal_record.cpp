@@ -152,7 +152,7 @@ bool WritePersonalRegisterRecord(ExcelContext& excel, const Site& site, const Se
     PersonalRecord record(excel, site);
     const std::vector<Page> pages = pagesOf(site);
     for (std::size_t i = 0; i < pages.size(); ++i) {
-      excel.showRecordNumber(static_cast<long>(i + 1));
+      excel.showRecordNumber(static_cast<long>(i + 1), static_cast<long>(pages.size()));
       excel.host().progress(static_cast<int>(i + 1), static_cast<int>(pages.size()));
       record.writePage(pages[i]);
     }

@@ -24,7 +24,7 @@ text::OazaNames oazaNames(const Site& site, int r) {
 template <class Write>
 void forEachDrawingKey(ExcelContext& excel, const std::vector<DrawingOwnerEntry>& keys, Write write) {
   for (size_t i = 0; i < keys.size(); ++i) {
-    excel.showRecordNumber(static_cast<long>(i + 1));
+    excel.showRecordNumber(static_cast<long>(i + 1), static_cast<long>(keys.size()));
     excel.host().progress(static_cast<long>(i + 1), static_cast<long>(keys.size()));
     write(keys[i]);
   }

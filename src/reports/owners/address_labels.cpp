@@ -67,7 +67,7 @@ void writeLabels(ExcelContext& excel, const Site& site, const SettingsItems& ite
   int column = kLeftColumn;
   long n = 0;
   for (int person : persons) {
-    excel.showRecordNumber(++n);
+    excel.showRecordNumber(++n, static_cast<long>(persons.size()));
     if (pages.line > stock.rowsPerPage - 3) {
       pages.openPage(kFirstLabelLine);
       column = kLeftColumn;
@@ -95,7 +95,7 @@ void writeList(ExcelContext& excel, const Site& site, const DocumentChoices& win
   int row = 2;
   long n = 0;
   for (int person : persons) {
-    excel.showRecordNumber(++n);
+    excel.showRecordNumber(++n, static_cast<long>(persons.size()));
     const Addressee a = addresseeOf(site, person, window.labelCheck1);
     const auto postal = text::SplitPostalCode(a.postalCode);
     excel.setCell(row, 3, postal ? postal->first + postal->second : withoutFirst(a.postalCode, "-"));

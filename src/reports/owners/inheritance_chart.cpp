@@ -156,7 +156,7 @@ bool WriteInheritanceChart(ExcelContext& excel, const Site& site, const Settings
     int page = 0;
     long n = 0;
     for (int person : persons) {
-      excel.showRecordNumber(++n);
+      excel.showRecordNumber(++n, static_cast<long>(persons.size()));
       ++page;
       excel.pasteAtRow(page * layout.pageRows + 1);
       drawPerson(excel, site, layout, person, page);

@@ -71,6 +71,11 @@ Dialog1::Dialog1(SettingsItems& items, QWidget* parent) : QDialog(parent), items
     surveys->addWidget(TX2[i], i + 1, 2);
   }
   surveys->setColumnStretch(2, 2);
+  // A surveyor is written as the office and the person ("株式会社　山田測量設計事務所　山田　太郎"):
+  // the whole of such a name stays in view while it is typed and checked.
+  for (QLineEdit* surveyor : TX2)
+    surveyor->setMinimumWidth(surveyor->fontMetrics().horizontalAdvance(QString::fromUtf8(kLongSurveyor)) +
+                              surveyor->fontMetrics().averageCharWidth() * 2 + 8);
 
   auto* frame = named(new QGroupBox(QStringLiteral("備考欄")), QStringLiteral("Frame1"));
   auto* frameRow = new QHBoxLayout(frame);

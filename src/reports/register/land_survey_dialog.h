@@ -17,6 +17,9 @@ class SettingsItems;
 
 namespace zamru::reports {
 
+// The longest surveyor the boxes of 調査者 show whole: an office with a long name and a person.
+inline constexpr const char* kLongSurveyor = "株式会社　山田測量設計事務所　山田　太郎";
+
 class Dialog1 : public QDialog {
   Q_OBJECT
  public:

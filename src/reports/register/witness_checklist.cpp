@@ -18,7 +18,7 @@ void WriteCheckList(ExcelContext& excel, const Site& site, const SettingsItems& 
   std::string previousOwner;
   int number = 0;
   for (const Entry& e : entries) {
-    excel.showRecordNumber(++number);
+    excel.showRecordNumber(++number, static_cast<long>(entries.size()));
     const bool newPage = pages.needsPage(kLines);
     if (newPage) pages.openPage();
     const int row = pages.row(pages.line);

@@ -18,7 +18,7 @@ void WriteSchedule(ExcelContext& excel, const Site& site, const SettingsItems& i
   PagedSheet pages(excel, 7, kLines);
   int number = 0;
   for (const Entry& e : entries) {
-    excel.showRecordNumber(++number);
+    excel.showRecordNumber(++number, static_cast<long>(entries.size()));
     if (pages.needsPage(kLines)) pages.openPage();
     const int row = pages.row(pages.line);
     const int r = e.row;

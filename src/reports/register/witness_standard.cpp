@@ -27,7 +27,7 @@ class StandardList {
     std::string previousOwner = entries.front().owner;
     for (size_t i = 0; i < entries.size(); ++i) {
       const Entry& e = entries[i];
-      xl_.showRecordNumber(static_cast<long>(i + 1));
+      xl_.showRecordNumber(static_cast<long>(i + 1), static_cast<long>(entries.size()));
       if (e.owner != previousOwner) {
         ++pages_.line;  // one empty line between owners
         parcelsOfOwner_ = 0;

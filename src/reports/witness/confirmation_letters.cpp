@@ -245,7 +245,7 @@ bool ConfirmationLetters(ExcelContext& excel, const Site& site, const SettingsIt
     LetterWriter writer(excel, site, items, layout);
     excel.showProgress("境界立会確認書出力中");
     for (int row = 1; row <= site.landCount; ++row) {
-      excel.showRecordNumber(row);
+      excel.showRecordNumber(row, site.landCount);
       excel.host().progress(row, site.landCount);
       if (!site.land(row, 30).isEmpty()) writer.writeParcel(row);
     }

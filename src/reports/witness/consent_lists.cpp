@@ -146,7 +146,7 @@ void writeOldLayout(ExcelContext& excel, const Site& site, const SettingsItems& 
   std::string previous;
   std::vector<std::string> names = excel.workbook().sheetNames();
   for (int i = 1; i <= site.landCount; ++i) {
-    excel.showRecordNumber(i);
+    excel.showRecordNumber(i, site.landCount);
     excel.host().progress(i, site.landCount);
     const int row = LandRowOf(site, order[i], kLocationOwnerOrderRowAt);
     const std::string location = JoinedColumns(site.landTable, row, 3, 5);
