@@ -1,6 +1,6 @@
 // The ways a site reaches the window besides the load button's dialog: the recent sites of
-// the menu "ファイル" (kept across runs), a workbook dropped on the window; and Enter in the
-// extraction box.
+// the menu "ファイル" (kept across runs), a workbook dropped on the window, a second start of
+// the program; and Enter in the extraction box.
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,8 +13,10 @@
 #include <QUrl>
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 
+#include "qtsupport/close_request.h"
 #include "support/paths.h"
 #include "window_fixture.h"
 
@@ -83,6 +85,20 @@ TEST_F(SiteSourcesTest, RecentSitesAreKeptNewestFirstAcrossRunsAndAMissingOneIsD
   EXPECT_EQ(recentMenu(), QStringList{"上野地区/ZamruDAT.xlsx"});
   EXPECT_EQ(w().Label1->text(), "入力データがセットされてません。");
   EXPECT_EQ(site().landCount, 0);
+}
+
+// A second start with a site (a double click on another workbook) hands it to the running
+// window, which comes to the front and loads it.
+TEST_F(SiteSourcesTest, ASecondStartHandsItsSiteToTheRunningWindow) {
+  auto answered = std::async(std::launch::async, [&] {
+    return qt::sendActivateRequest(fixture->instanceName, QString::fromStdString(sample.string()));
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5000));
+  EXPECT_TRUE(answered.get());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return site().landCount > 0; }, 5000));
+  EXPECT_TRUE(w().isVisible());
+  EXPECT_EQ(w().Label1->text(), QString::fromStdString(sample.string()));
+  EXPECT_TRUE(fixture->messages.empty()) << fixture->messages[0].text;
 }
 
 // What may be dropped: one workbook or one site folder loads; anything else is refused
