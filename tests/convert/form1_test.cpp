@@ -15,6 +15,7 @@
 #include "qtsupport/file_filter.h"
 #include "qtsupport/single_instance.h"
 #include "registry_folder.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 
 using namespace zamru;
@@ -27,11 +28,6 @@ struct Shown {
   QString title, text;
   MessageButtons buttons = MessageButtons::Ok;
 };
-
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 }  // namespace
 
@@ -132,10 +128,10 @@ class Form1Test : public QObject {
                                 QString::fromStdString(dir.string()));
     if (yes) {
       QCOMPARE(form->findChild<QLabel*>("LBL1")->text(), QStringLiteral("データ変換完了"));
-      QVERIFY(readAll(dir / kOutputName).starts_with("PK"));
+      QVERIFY(zamru::test::fileBytes(dir / kOutputName).starts_with("PK"));
     } else {
       QVERIFY(form->findChild<QLabel*>("LBL1")->text().isEmpty());
-      QCOMPARE(readAll(dir / kOutputName), std::string("corrected by hand"));
+      QCOMPARE(zamru::test::fileBytes(dir / kOutputName), std::string("corrected by hand"));
       QCOMPARE(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 4);
     }
   }

@@ -12,6 +12,7 @@
 #include "excel/open_for_reading.h"
 #include "excel/xls_reader.h"
 #include "excel/xls_stream.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 #include "support/xls_reader.h"
 
@@ -23,11 +24,6 @@ namespace fs = std::filesystem;
 // Three rows on the sheet "所有ＤＢ", saved as .xls by LibreOffice: A1 2, A2 "上野市",
 // B2 12.5, A3 "山田", B3 7.
 fs::path smallXls() { return test::sourceDir() / "tests/excel/fixtures/small.xls"; }
-
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 class XlsReader : public ::testing::Test {
  protected:
@@ -91,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One byte of a record length set to 0 makes FreeXL 1.0.6 read out of bounds and die.
         Failure{"DamagedByte",
                 [](const fs::path& dir) {
-                  std::string bytes = bytesOf(smallXls());
+                  std::string bytes = zamru::test::fileBytes(smallXls());
                   bytes[3669] = 0;
                   std::ofstream(dir / "壊れた.xls", std::ios::binary) << bytes;
                   return dir / "壊れた.xls";

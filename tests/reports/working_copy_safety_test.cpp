@@ -12,6 +12,7 @@
 #include "reports/engine/program_folder.h"
 #include "reports/engine/report_context.h"
 #include "reports/engine/report_working_copy.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 #include "support/recording_host.h"
 #include "text/file_lock.h"
@@ -21,13 +22,6 @@ namespace zamru::reports {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string dump(const fs::path& file) {
   std::stringstream out;
@@ -85,7 +79,7 @@ TEST_P(PlantedLinks, AreNeverFollowed) {
   fs::create_symlink(outside_, site_ / GetParam().at);
   test::RecordingHost host;
   EXPECT_EQ(make("リンクの先には書かない", host), GetParam().made);
-  EXPECT_EQ(slurp(outside_), "outside the site");
+  EXPECT_EQ(zamru::test::fileBytes(outside_), "outside the site");
   if (GetParam().made) {
     EXPECT_NE(dump(copy()).find("台帳!A3\tリンクの先には書かない\n"), std::string::npos);
   } else {
@@ -126,14 +120,14 @@ TEST_F(WorkingCopySafety, ASecondRunOnTheSameCopyIsRefusedAndTheFirstReportsItsO
 TEST_F(WorkingCopySafety, ARunThatEndsBeforeSavingLeavesTheLastDocumentInsteadOfABlankCopy) {
   test::RecordingHost host;
   ASSERT_TRUE(make("前回の調書", host));
-  const std::string last = slurp(copy());
+  const std::string last = zamru::test::fileBytes(copy());
   {
     ExcelContext killed(host, site_);
     killed.openWorkingCopy(programTemplate("\\共通ORG.xls"), "\\ORGCOPY.xls");
     killed.selectSheet("台帳");
     killed.setCell(3, 1, "書きかけ");
   }  // the run ends here without finishing, as when the process is killed
-  EXPECT_EQ(slurp(copy()), last);
+  EXPECT_EQ(zamru::test::fileBytes(copy()), last);
   EXPECT_EQ(names(site_), std::vector<std::string>{"ORGCOPY.xlsx"});
 }
 

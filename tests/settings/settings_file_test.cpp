@@ -8,6 +8,7 @@
 #include "settings/installed_version.h"
 #include "settings/quoted_list.h"
 #include "settings/settings_file.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 #include "text/serial_date.h"
 
@@ -15,17 +16,6 @@ using namespace zamru;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void spit(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 // "ZR.INI" of n lines, each "0" except where given.
 std::string settingsLines(int n, const std::string& line19 = "\"2.15\"") {
@@ -137,7 +127,7 @@ TEST(SettingsFile, OldInstallationFileIsWrittenBackAsItWas) {
     }
     old += "\r\n";
   }
-  spit(dir / "ZR.INI", old);
+  zamru::test::writeBytes(dir / "ZR.INI", old);
   SettingsItems items;
   ASSERT_TRUE(readSettingsFile(dir / "ZR.INI", items, nullptr));
   EXPECT_EQ(items.text(39), "2024/10/01");
@@ -146,7 +136,7 @@ TEST(SettingsFile, OldInstallationFileIsWrittenBackAsItWas) {
   EXPECT_TRUE(items.isEmpty(62));
   EXPECT_EQ(items.text(101), "青木町");
   ASSERT_TRUE(writeSettingsFile(dir / "ZR.INI", items, nullptr));
-  EXPECT_EQ(slurp(dir / "ZR.INI"), old);
+  EXPECT_EQ(zamru::test::fileBytes(dir / "ZR.INI"), old);
 }
 
 TEST(QuotedList, ReadsItemsAsInputDid) {
@@ -204,7 +194,7 @@ TEST(SettingsFile, RoundTripIsByteForByte) {
   items.setNumber(130, 0.25);
   items.setNumber(199, -7);
   ASSERT_TRUE(writeSettingsFile(dir / "ZR.INI", items, nullptr));
-  const std::string first = slurp(dir / "ZR.INI");
+  const std::string first = zamru::test::fileBytes(dir / "ZR.INI");
 
   // CP932, CR LF, exactly 200 lines; empty items are empty lines.
   EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 200);
@@ -216,12 +206,12 @@ TEST(SettingsFile, RoundTripIsByteForByte) {
   ASSERT_TRUE(readSettingsFile(dir / "ZR.INI", back, nullptr));
   for (int i = 0; i < SettingsItems::kCount; ++i) EXPECT_EQ(back.get(i), items.get(i)) << "item " << i;
   ASSERT_TRUE(writeSettingsFile(dir / "ZR.INI", back, nullptr));
-  EXPECT_EQ(slurp(dir / "ZR.INI"), first);
+  EXPECT_EQ(zamru::test::fileBytes(dir / "ZR.INI"), first);
 }
 
 TEST(SettingsFile, ShortFileLoadsAndSaveWritesVersionAndBackup) {
   const auto dir = test::scratchDir("settings-short");
-  spit(dir / "ZR.INI", settingsLines(19, "0"));
+  zamru::test::writeBytes(dir / "ZR.INI", settingsLines(19, "0"));
   SettingsItems items;
   ASSERT_TRUE(readSettingsFile(dir / "ZR.INI", items, nullptr));
   EXPECT_EQ(items.number(18), 0);
@@ -229,9 +219,9 @@ TEST(SettingsFile, ShortFileLoadsAndSaveWritesVersionAndBackup) {
   items.setText(150, "残り");
 
   ASSERT_TRUE(saveSettingsWithBackup(dir, items));
-  const std::string saved = slurp(dir / "ZR.INI");
+  const std::string saved = zamru::test::fileBytes(dir / "ZR.INI");
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 200);
-  EXPECT_EQ(slurp(dir / "ZR.bak"), saved);
+  EXPECT_EQ(zamru::test::fileBytes(dir / "ZR.bak"), saved);
   double version = 0;
   ASSERT_TRUE(readInstalledVersion(dir, version, nullptr));
   EXPECT_EQ(version, versionValue(versionText()));
@@ -251,7 +241,7 @@ class BadSettingsFile : public testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadSettingsFile, StartsEmptyWithAMessage) {
   const auto dir = test::scratchDir(std::string("settings-bad-") + GetParam().name);
-  if (!GetParam().content.empty()) spit(dir / "ZR.INI", GetParam().content);
+  if (!GetParam().content.empty()) zamru::test::writeBytes(dir / "ZR.INI", GetParam().content);
   SettingsItems items;
   items.setNumber(5, 1);
   std::string error;
@@ -271,13 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsFile, UnencodableTextIsRefusedAndOldFileKept) {
   const auto dir = test::scratchDir("settings-unencodable");
-  spit(dir / "ZR.INI", settingsLines(200));
+  zamru::test::writeBytes(dir / "ZR.INI", settingsLines(200));
   SettingsItems items;
   items.setText(88, "𠮷野の雛形.xlsx");
   std::string error;
   EXPECT_FALSE(saveSettingsWithBackup(dir, items, &error));
   EXPECT_NE(error.find("項目88"), std::string::npos) << error;
-  EXPECT_EQ(slurp(dir / "ZR.INI"), settingsLines(200));
+  EXPECT_EQ(zamru::test::fileBytes(dir / "ZR.INI"), settingsLines(200));
   EXPECT_FALSE(fs::exists(dir / "ZR.bak"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
@@ -285,7 +275,7 @@ TEST(SettingsFile, UnencodableTextIsRefusedAndOldFileKept) {
 TEST(SettingsFile, WindowsSpellingOfTheNameIsFound) {
   const auto dir = test::scratchDir("settings-case");
   EXPECT_EQ(settingsFilePath(dir), dir / "ZR.INI");
-  spit(dir / "ZR.ini", settingsLines(19));
+  zamru::test::writeBytes(dir / "ZR.ini", settingsLines(19));
   EXPECT_EQ(settingsFilePath(dir), dir / "ZR.ini");
 }
 
@@ -304,7 +294,7 @@ class InstalledVersion : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(InstalledVersion, ReadsTheNineteenthItem) {
   const auto dir = test::scratchDir("settings-version");
-  if (GetParam().lines >= 0) spit(dir / "ZR.INI", settingsLines(GetParam().lines, GetParam().line19));
+  if (GetParam().lines >= 0) zamru::test::writeBytes(dir / "ZR.INI", settingsLines(GetParam().lines, GetParam().line19));
   double version = -1;
   std::string error;
   EXPECT_EQ(readInstalledVersion(dir, version, &error), GetParam().ok) << error;

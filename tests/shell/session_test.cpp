@@ -16,6 +16,7 @@
 
 #include "qtsupport/close_request.h"
 #include "settings/settings_file.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 #include "window_fixture.h"
 
@@ -23,13 +24,6 @@ namespace zamru::shell {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 SettingsItems readBack(const fs::path& file) {
   SettingsItems items;
@@ -117,7 +111,7 @@ TEST_F(SessionTest, ControlsComeFromTheItemsAndGoBackAtShutdown) {
   EXPECT_EQ(saved.text(101), "新田村");
   EXPECT_EQ(saved.integer(119), 0);
   EXPECT_EQ(saved.text(150), "他の画面の項目");
-  EXPECT_EQ(bytesOf(folder / "ZR.bak"), bytesOf(folder / "ZR.INI"));
+  EXPECT_EQ(zamru::test::fileBytes(folder / "ZR.bak"), zamru::test::fileBytes(folder / "ZR.INI"));
 }
 
 TEST_F(SessionTest, AfterASaveTheNextStartSelectsKobrel) {
@@ -167,7 +161,7 @@ TEST_F(SessionTest, UnusableSettingsFileIsReportedAndKept) {
 
     ASSERT_TRUE(f.window().close());
     EXPECT_EQ(readBack(dir / "ZR.INI").text(18), versionText());
-    if (c.ini) EXPECT_EQ(bytesOf(dir / "ZR.INI.unreadable"), *c.ini);
+    if (c.ini) EXPECT_EQ(zamru::test::fileBytes(dir / "ZR.INI.unreadable"), *c.ini);
     else EXPECT_FALSE(fs::exists(dir / "ZR.INI.unreadable"));
   }
 }

@@ -5,19 +5,13 @@
 #include <sstream>
 
 #include "shell/settings_lifecycle.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 
 namespace zamru::shell {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(SettingsLifecycle, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
   const fs::path dir = test::scratchDir("settings-lifecycle-kept");
@@ -34,7 +28,7 @@ TEST(SettingsLifecycle, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
     ASSERT_TRUE(saveShutdownSettings(dir, items, startup, &error)) << error;
   }
   for (int run = 0; run < 3; ++run)
-    EXPECT_EQ(slurp(dir / kept[run]), "\"unterminated " + std::to_string(run) + "\r\n") << kept[run];
+    EXPECT_EQ(zamru::test::fileBytes(dir / kept[run]), "\"unterminated " + std::to_string(run) + "\r\n") << kept[run];
 }
 
 }  // namespace

@@ -8,22 +8,18 @@
 #include <string>
 
 #include "shell/system_dialog.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 
 namespace zamru::shell {
 namespace {
 
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(UserGuideTest, TheBuildPutsTheGuideAndEveryFileItLinksToInTheProgramFolder) {
   const std::filesystem::path installed = test::programDir() / kUserGuide;
   ASSERT_TRUE(std::filesystem::is_regular_file(installed)) << installed;
-  const std::string text = readAll(installed);
+  const std::string text = zamru::test::fileBytes(installed);
   // Compared whole but reported briefly: the guide is long.
-  EXPECT_TRUE(text == readAll(test::sourceDir() / "docs" / "manual-ja.md")) << installed << " is not docs/manual-ja.md";
+  EXPECT_TRUE(text == zamru::test::fileBytes(test::sourceDir() / "docs" / "manual-ja.md")) << installed << " is not docs/manual-ja.md";
 
   // Links to web pages and to headings need no file; every other one must open from the
   // program folder, where the guide has no repository around it.
@@ -36,7 +32,7 @@ TEST(UserGuideTest, TheBuildPutsTheGuideAndEveryFileItLinksToInTheProgramFolder)
     EXPECT_TRUE(std::filesystem::is_regular_file(file)) << target;
     if (file.extension() == ".png") {
       ++pictures;
-      EXPECT_EQ(readAll(file).substr(1, 3), "PNG") << target;
+      EXPECT_EQ(zamru::test::fileBytes(file).substr(1, 3), "PNG") << target;
     }
   }
   EXPECT_GT(pictures, 30);

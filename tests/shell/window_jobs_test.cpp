@@ -17,6 +17,7 @@
 #include "qtsupport/access_key.h"
 #include "reports/engine/program_folder.h"
 #include "shell/document_notice.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 #include "window_fixture.h"
 
@@ -45,11 +46,6 @@ class WindowJobsTest : public ::testing::Test {
   fs::path folder;
   std::unique_ptr<test::WindowFixture> fixture;
 };
-
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::set<fs::path> filesIn(const fs::path& dir) {
   std::set<fs::path> names;
@@ -196,7 +192,7 @@ TEST_P(CancelTest, KeepsThePreviousWorkingCopy) {
   ASSERT_TRUE(fixture->messages.empty()) << fixture->messages[0].text;
   ASSERT_FALSE(fixture->opened.empty());
   const fs::path copy = fixture->opened[0].toStdString();
-  const std::string before = bytesOf(copy);
+  const std::string before = zamru::test::fileBytes(copy);
   const auto filesBefore = filesIn(folder / "上野地区");
 
   // Other sections, so that an uncancelled run would change the workbook.
@@ -234,7 +230,7 @@ TEST_P(CancelTest, KeepsThePreviousWorkingCopy) {
   EXPECT_EQ(w().SBar1Panels[0]->text().toStdString(), "中止しました。作業用のブックは前回のままです。");
   EXPECT_TRUE(fixture->opened.empty());
   EXPECT_TRUE(fixture->messages.empty()) << fixture->messages[0].text;
-  EXPECT_TRUE(bytesOf(copy) == before) << "the working copy was changed";
+  EXPECT_TRUE(zamru::test::fileBytes(copy) == before) << "the working copy was changed";
   EXPECT_EQ(filesIn(folder / "上野地区"), filesBefore);
   EXPECT_TRUE(w().Cmd1->isEnabled());
 }

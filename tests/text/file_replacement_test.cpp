@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "support/file_bytes.h"
 #include "support/paths.h"
 #include "text/file_lock.h"
 #include "text/file_replacement.h"
@@ -19,14 +20,6 @@ using namespace zamru::text;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-void spit(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 std::vector<std::string> names(const fs::path& dir) {
   std::vector<std::string> out;
@@ -55,54 +48,54 @@ TEST(FileReplacement, TwoWritersOfOneTargetNeverShareATemporaryFile) {
   second.write("second whole");
   second.commit();
   first.commit();
-  EXPECT_EQ(slurp(target), "first whole");
+  EXPECT_EQ(zamru::test::fileBytes(target), "first whole");
   EXPECT_EQ(names(dir), std::vector<std::string>{"ORGCOPY.xlsx"});
 }
 
 TEST(FileReplacement, ALinkAtTheTargetIsReplacedNotWrittenThrough) {
   const auto dir = zamru::test::scratchDir("replacement_link_target");
   const auto outside = zamru::test::scratchDir("replacement_link_outside") / "victim.txt";
-  spit(outside, "outside");
+  zamru::test::writeBytes(outside, "outside");
   fs::create_symlink(outside, dir / "Export.csv");
   writeFileAtomically(dir / "Export.csv", "new");
-  EXPECT_EQ(slurp(outside), "outside");
+  EXPECT_EQ(zamru::test::fileBytes(outside), "outside");
   EXPECT_FALSE(fs::is_symlink(dir / "Export.csv"));
-  EXPECT_EQ(slurp(dir / "Export.csv"), "new");
+  EXPECT_EQ(zamru::test::fileBytes(dir / "Export.csv"), "new");
 }
 
 TEST(FileReplacement, UnfinishedOrFailedWritesLeaveTheTargetAndNoTemporaryFile) {
   const auto dir = zamru::test::scratchDir("replacement_unfinished");
-  spit(dir / "ZR.INI", "old");
+  zamru::test::writeBytes(dir / "ZR.INI", "old");
   {
     FileReplacement abandoned(dir / "ZR.INI");
     abandoned.write("half");
   }
   fs::create_directory(dir / "folder");
   EXPECT_THROW(writeFileAtomically(dir / "folder", "x"), FileError);
-  EXPECT_EQ(slurp(dir / "ZR.INI"), "old");
+  EXPECT_EQ(zamru::test::fileBytes(dir / "ZR.INI"), "old");
   EXPECT_EQ(names(dir), (std::vector<std::string>{"ZR.INI", "folder"}));
 }
 
 TEST(FileReplacement, ANewNameIsTakenOnlyWhileFree) {
   const auto dir = zamru::test::scratchDir("replacement_as_new");
-  spit(dir / "kept", "first");
+  zamru::test::writeBytes(dir / "kept", "first");
   FileReplacement again(dir / "kept");
   again.write("second");
   EXPECT_FALSE(again.commitAsNew());
   FileReplacement fresh(dir / "kept.1");
   fresh.write("second");
   EXPECT_TRUE(fresh.commitAsNew());
-  EXPECT_EQ(slurp(dir / "kept"), "first");
-  EXPECT_EQ(slurp(dir / "kept.1"), "second");
+  EXPECT_EQ(zamru::test::fileBytes(dir / "kept"), "first");
+  EXPECT_EQ(zamru::test::fileBytes(dir / "kept.1"), "second");
   EXPECT_EQ(names(dir), (std::vector<std::string>{"kept", "kept.1"}));
 }
 
 TEST(FileReplacement, ALinkAsideKeepsTheOldFileWhenTheNewOneGoesIn) {
   const auto dir = zamru::test::scratchDir("replacement_aside");
-  spit(dir / "zamru", "old program");
+  zamru::test::writeBytes(dir / "zamru", "old program");
   const fs::path aside = LinkAside(dir / "zamru");
   writeFileAtomically(dir / "zamru", "new program");
-  EXPECT_EQ(slurp(aside), "old program");
+  EXPECT_EQ(zamru::test::fileBytes(aside), "old program");
   EXPECT_TRUE(IsTempName(aside.filename().string()));
   EXPECT_TRUE(LinkAside(dir / "missing").empty());
 }
@@ -123,24 +116,24 @@ TEST_P(StaleTempFiles, OnlyOursOfAnotherRunUnchangedForAnHourGo) {
   const SweepCase& c = GetParam();
   const auto dir = zamru::test::scratchDir("stale_" + c.name);
   const auto outside = zamru::test::scratchDir("stale_outside_" + c.name) / "victim";
-  spit(outside, "outside");
+  zamru::test::writeBytes(outside, "outside");
   std::string file = c.file;
   if (const auto at = file.find("{pid}"); at != std::string::npos) file.replace(at, 5, std::to_string(::getpid()));
   const fs::path path = dir / file;
   if (c.kind == SweepCase::Folder) {
     fs::create_directory(path);
-    spit(path / "inner.pdf", "x");
+    zamru::test::writeBytes(path / "inner.pdf", "x");
   } else if (c.kind == SweepCase::Link) {
     fs::create_symlink(outside, path);
   } else {
-    spit(path, "left behind");
+    zamru::test::writeBytes(path, "left behind");
   }
   age(path, std::chrono::minutes(c.minutesOld));
 
   writeFileAtomically(dir / "Export.csv", "data");
   EXPECT_EQ(fs::exists(fs::symlink_status(path)), !c.removed);
-  EXPECT_EQ(slurp(outside), "outside");
-  EXPECT_EQ(slurp(dir / "Export.csv"), "data");
+  EXPECT_EQ(zamru::test::fileBytes(outside), "outside");
+  EXPECT_EQ(zamru::test::fileBytes(dir / "Export.csv"), "data");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"folder", [](const fs::path& d) { return d; }, "通常のファイルではありません"},
                     ReadCase{"overLimit",
                              [](const fs::path& d) {
-                               spit(d / "big.SFC", std::string(1025, 'x'));
+                               zamru::test::writeBytes(d / "big.SFC", std::string(1025, 'x'));
                                return d / "big.SFC";
                              },
                              "大きすぎます"}),
@@ -203,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegularFileRead, AFileAtTheLimitIsReadWhole) {
   const auto dir = zamru::test::scratchDir("read_at_limit");
-  spit(dir / "x", std::string(1024, 'x'));
+  zamru::test::writeBytes(dir / "x", std::string(1024, 'x'));
   EXPECT_EQ(readRegularFile(dir / "x", 1024), std::string(1024, 'x'));
 }
 
@@ -219,8 +212,8 @@ TEST(FileLock, OneHolderAtATimeAndNoLinkFollowed) {
   EXPECT_NE(FileLock::tryLock(copy), nullptr);
 
   const auto outside = zamru::test::scratchDir("file_lock_outside") / "victim";
-  spit(outside, "outside");
+  zamru::test::writeBytes(outside, "outside");
   fs::create_symlink(outside, FileLock::lockFileOf(copy));
   EXPECT_THROW(FileLock::tryLock(copy), FileError);
-  EXPECT_EQ(slurp(outside), "outside");
+  EXPECT_EQ(zamru::test::fileBytes(outside), "outside");
 }

@@ -1,0 +1,17 @@
+#include "support/file_bytes.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace zamru::test {
+
+std::string fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+}  // namespace zamru::test
