@@ -47,7 +47,8 @@ Worksheet::Worksheet(Workbook& book, std::string part, std::string name, std::un
   try {
     XmlPieceReader reader(std::move(xml), "sheetData", 2);
     pugi::xml_document piece;
-    while (reader.next(piece)) data_.appendRows(piece);
+    const auto plainRows = [this](std::string_view text, bool& more) { return data_.appendPlainRows(text, more); };
+    while (reader.next(piece, plainRows)) data_.appendRows(piece);
     data_.finishRows();
     parseXml(doc_, reader.layout(), part_);
   } catch (const ExcelError& e) {
