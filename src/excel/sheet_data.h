@@ -66,7 +66,8 @@ class SheetData {
   // they are plain: cells of attributes and a <v> holding no entity, as spreadsheet
   // programs write nearly every row. Reads them as appendRows would and returns the bytes
   // of the whole rows taken. Stops before the first child that is not such a row (to be
-  // read as a tree), or with `more` set where the text ends inside a row.
+  // read as a tree), or with `more` set where the text ends (inside a row or after the
+  // last whole one: what follows is not known yet).
   size_t appendPlainRows(std::string_view text, bool& more);
   // Puts rows (and cells) that came out of order into order, the last of equal numbers
   // winning, as Excel reads them; cheap when they came in order.
