@@ -21,16 +21,26 @@ const Cell& CellTable::at(int row, int col) const {
 
 Cell& CellTable::at(int row, int col) {
   const size_t i = offset(row, col);
-  if (i >= cells_.size()) cells_.resize(static_cast<size_t>(row) * static_cast<size_t>(columns_));
+  if (i >= cells_.size()) {
+    // The whole capacity at once: tables are filled row by row up to thousands of rows,
+    // and growing by doubling would move every cell written so far again and again. The
+    // pages of rows never written are never touched, so they take no memory.
+    if (cells_.capacity() == 0) cells_.reserve(static_cast<size_t>(capacity_) * static_cast<size_t>(columns_));
+    cells_.resize(static_cast<size_t>(row) * static_cast<size_t>(columns_));
+  }
   return cells_[i];
 }
 
 void CellTable::copyRowsFrom(const CellTable& other, int rows) {
   if (other.columns_ != columns_) throw std::logic_error("copyRowsFrom: tables of different width");
   rows = std::min(rows, capacity_);
-  cells_.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns_), Cell{});
-  const size_t have = std::min(cells_.size(), other.cells_.size());
-  std::copy_n(other.cells_.begin(), have, cells_.begin());
+  const size_t size = static_cast<size_t>(rows) * static_cast<size_t>(columns_);
+  const size_t have = std::min(size, other.cells_.size());
+  // Copied straight into place, not made empty first and then overwritten.
+  cells_.clear();
+  if (cells_.capacity() < size) cells_.reserve(static_cast<size_t>(capacity_) * static_cast<size_t>(columns_));
+  cells_.insert(cells_.end(), other.cells_.begin(), other.cells_.begin() + static_cast<long>(have));
+  cells_.resize(size);
 }
 
 void CellTable::copyRow(const CellTable& other, int row, int to) {

@@ -1,6 +1,7 @@
 #include "excel/shared_strings.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 
 #include "excel/workbook_view.h"
@@ -50,18 +51,47 @@ const std::string& SharedStrings::text(size_t i) const {
   return i < texts_.size() ? texts_[i] : none;
 }
 
+namespace {
+std::uint32_t hashOf(std::string_view text) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text)); }
+}  // namespace
+
+size_t SharedStrings::slotOf(std::string_view text, std::uint32_t hash) const {
+  const size_t mask = plain_.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& s = plain_[i];
+    if (!s.entry || (s.hash == hash && texts_[s.entry - 1] == text)) return i;
+  }
+}
+
+void SharedStrings::addPlain(std::uint32_t entry, std::uint32_t hash, size_t slot) {
+  plain_[slot] = {entry + 1, hash};
+  if (++plainCount_ * 2 <= plain_.size()) return;
+  std::vector<Slot> old(plain_.size() * 2);
+  old.swap(plain_);
+  for (const Slot& s : old)
+    if (s.entry) plain_[slotOf(texts_[s.entry - 1], s.hash)] = s;
+}
+
 unsigned SharedStrings::indexOf(const std::string& text) {
   if (!plainBuilt_) {
+    size_t size = 1024;
+    while (size < simple_.size() * 2) size *= 2;
+    plain_.assign(size, {});
+    // Of equal texts the first entry is the one found.
     for (size_t i = 0; i < simple_.size(); ++i)
-      if (simple_[i]) plain_.emplace(texts_[i], static_cast<unsigned>(i));
+      if (simple_[i]) {
+        const auto hash = hashOf(texts_[i]);
+        const size_t slot = slotOf(texts_[i], hash);
+        if (!plain_[slot].entry) addPlain(static_cast<std::uint32_t>(i), hash, slot);
+      }
     plainBuilt_ = true;
   }
-  // Most texts are there already (a site repeats its places and names page after page):
-  // looked up first, so that no key is made for them.
-  if (const auto found = plain_.find(text); found != plain_.end()) return found->second;
-  const auto [it, inserted] = plain_.emplace(text, static_cast<unsigned>(texts_.size()));
-  if (inserted) texts_.push_back(text);
-  return it->second;
+  const auto hash = hashOf(text);
+  const size_t slot = slotOf(text, hash);
+  if (plain_[slot].entry) return plain_[slot].entry - 1;
+  texts_.push_back(text);
+  addPlain(static_cast<std::uint32_t>(texts_.size() - 1), hash, slot);
+  return static_cast<unsigned>(texts_.size() - 1);
 }
 
 void appendEscaped(std::string& out, std::string_view text, bool attribute) {

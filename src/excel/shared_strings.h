@@ -3,7 +3,8 @@
 // carry rich text and furigana); new texts are appended when the workbook is saved.
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace zamru::excel {
@@ -30,10 +31,21 @@ class SharedStrings {
   std::string bytes(const std::string& original) const;
 
  private:
+  // The slot of `text` in plain_: where it is, or the free slot where it would go.
+  size_t slotOf(std::string_view text, std::uint32_t hash) const;
+  void addPlain(std::uint32_t entry, std::uint32_t hash, size_t slot);
+
   std::vector<std::string> texts_;
   // Entries that are a single plain <t>, found on the first indexOf: reading never needs them.
   std::vector<bool> simple_;
-  std::unordered_map<std::string, unsigned> plain_;
+  // The plain entries by the hash of their text: open addressing in a table kept at most
+  // half full, each slot the entry number + 1 (0: free) and the hash, so that a look-up
+  // (one for every text a document writes) costs one or two probes and no allocation.
+  struct Slot {
+    std::uint32_t entry = 0, hash = 0;
+  };
+  std::vector<Slot> plain_;
+  size_t plainCount_ = 0;
   bool plainBuilt_ = false;
   size_t original_ = 0;
   long originalRefs_ = -1;  // -1: the table does not say

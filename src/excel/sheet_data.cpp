@@ -55,15 +55,53 @@ ValueType typeOf(std::string_view t) {
   if (t == "d") return ValueType::FormulaText;  // ISO date text; we never write it
   return ValueType::Number;
 }
+
+int checkedRow(long long r) {
+  if (r < 1 || r > kMaxRow) throw ExcelError("行番号 " + std::to_string(r) + " がシートの範囲 (1～" + std::to_string(kMaxRow) + ") にありません");
+  return static_cast<int>(r);
+}
+
+// The column a cell's reference names, or the one after the cell before it (0: none).
+std::uint16_t checkedColumn(int row, int before, std::string_view ref) {
+  CellRef parsed;
+  const int col = parseCellRef(ref, parsed) ? parsed.col : before + 1;
+  if (col > kMaxCol) throw ExcelError(std::to_string(row) + "行目の列がシートの範囲 (XFD まで) を超えています");
+  return static_cast<std::uint16_t>(col);
+}
+
+std::uint16_t checkedStyle(unsigned long long style, std::string_view ref) {
+  if (style > 0xFFFF) throw ExcelError("セル " + std::string(ref) + " の書式番号 " + std::to_string(style) + " が大きすぎます");
+  return static_cast<std::uint16_t>(style);
+}
 }  // namespace
+
+XCell& SheetData::addCell(XRow& row, XCell cell, CellExtra extra, bool& cellsInOrder) {
+  if (extra.hasFormula || !extra.attrs.empty()) cell.extra = addExtra(std::move(extra));
+  if (cell.type != ValueType::None) ++values_;
+  if (!row.cells.empty() && row.cells.back().col >= cell.col) cellsInOrder = false;
+  return row.cells.emplace_back(cell);
+}
+
+void SheetData::addRow(XRow row, bool cellsInOrder) {
+  if (!cellsInOrder) {
+    // Out-of-order cells would corrupt the output: sorted once, the last of a column wins.
+    std::stable_sort(row.cells.begin(), row.cells.end(), [](const XCell& a, const XCell& b) { return a.col < b.col; });
+    std::vector<XCell> unique;
+    for (const auto& c : row.cells) {
+      if (!unique.empty() && unique.back().col == c.col) unique.back() = c;
+      else unique.push_back(c);
+    }
+    row.cells = std::move(unique);
+  }
+  if (!rows.empty() && rows.back().r >= row.r) rowsInOrder_ = false;
+  rows.push_back(std::move(row));
+}
 
 void SheetData::appendRows(const pugi::xml_node& parent) {
   for (auto rowNode : parent.children()) {
     if (rowNode.type() != pugi::node_element || localName(rowNode) != "row") continue;
     XRow row;
-    const long long r = rowNode.attribute("r").as_llong(rows.empty() ? 1 : rows.back().r + 1);
-    if (r < 1 || r > kMaxRow) throw ExcelError("行番号 " + std::to_string(r) + " がシートの範囲 (1～" + std::to_string(kMaxRow) + ") にありません");
-    row.r = static_cast<int>(r);
+    row.r = checkedRow(rowNode.attribute("r").as_llong(rows.empty() ? 1 : rows.back().r + 1));
     std::string attrs;
     for (auto a : rowNode.attributes()) {
       const std::string_view n = a.name();
@@ -91,13 +129,8 @@ void SheetData::appendRows(const pugi::xml_node& parent) {
           appendAttr(extra.attrs, a);
         }
       }
-      CellRef ref;
-      const int col = parseCellRef(refAttr.value(), ref) ? ref.col : (row.cells.empty() ? 1 : row.cells.back().col + 1);
-      if (col > kMaxCol) throw ExcelError(std::to_string(row.r) + "行目の列がシートの範囲 (XFD まで) を超えています");
-      cell.col = static_cast<std::uint16_t>(col);
-      const unsigned style = styleAttr.as_uint(0);
-      if (style > 0xFFFF) throw ExcelError("セル " + std::string(refAttr.value()) + " の書式番号 " + std::to_string(style) + " が大きすぎます");
-      cell.style = static_cast<std::uint16_t>(style);
+      cell.col = checkedColumn(row.r, row.cells.empty() ? 0 : row.cells.back().col, refAttr.value());
+      cell.style = checkedStyle(styleAttr.as_uint(0), refAttr.value());
       const auto type = typeOf(typeAttr.value());
       pugi::xml_node f, is, v;
       for (auto part : c.children()) {
@@ -130,25 +163,234 @@ void SheetData::appendRows(const pugi::xml_node& parent) {
           if (cell.value == 0 && type != ValueType::FormulaText) cell.type = ValueType::None;
         }
       }
-      if (extra.hasFormula || !extra.attrs.empty()) cell.extra = addExtra(std::move(extra));
-      if (cell.type != ValueType::None) ++values_;
-      if (!row.cells.empty() && row.cells.back().col >= cell.col) cellsInOrder = false;
-      row.cells.push_back(cell);
+      addCell(row, cell, std::move(extra), cellsInOrder);
     }
-    if (!cellsInOrder) {
-      // Out-of-order cells would corrupt the output: sorted once, the last of a column wins.
-      std::stable_sort(row.cells.begin(), row.cells.end(), [](const XCell& a, const XCell& b) { return a.col < b.col; });
-      std::vector<XCell> unique;
-      for (const auto& c : row.cells) {
-        if (!unique.empty() && unique.back().col == c.col) unique.back() = c;
-        else unique.push_back(c);
-      }
-      row.cells = std::move(unique);
-    }
-    if (!rows.empty() && rows.back().r >= row.r) rowsInOrder_ = false;
-    rows.push_back(std::move(row));
+    addRow(std::move(row), cellsInOrder);
   }
 }
+
+namespace {
+// The text of plain rows, read forward. Each step says whether the text goes on as a
+// plain row does (Yes), is cut short (Short: more text is needed), or holds something a
+// plain row does not (No: the row is read as a tree, which also finds every fault).
+enum class Plain { Yes, No, Short };
+
+class PlainCursor {
+ public:
+  explicit PlainCursor(std::string_view text, size_t at) : s_(text), i_(at) {}
+  size_t at() const { return i_; }
+  void skipBlanks() {
+    while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' || s_[i_] == '\r')) ++i_;
+  }
+  // The literal `w` here (taken), or No/Short.
+  Plain take(std::string_view w) {
+    const size_t n = std::min(w.size(), s_.size() - i_);
+    if (s_.compare(i_, n, w, 0, n) != 0) return Plain::No;
+    if (n < w.size()) return Plain::Short;
+    i_ += n;
+    return Plain::Yes;
+  }
+  // An element name `name` opening here, followed by a blank, '>' or '/'.
+  Plain open(std::string_view name) {
+    const size_t start = i_;
+    if (const Plain p = take(name); p != Plain::Yes) return p;
+    if (i_ >= s_.size()) return Plain::Short;
+    const char c = s_[i_];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/') return Plain::Yes;
+    i_ = start;
+    return Plain::No;
+  }
+  // The next attribute as name="value" (either quote), or the end of the start tag: then
+  // `name` is empty and `empty` tells "/>" from ">". A value holding an entity, '<', '>'
+  // or a control character is not plain: the tree would decode or rewrite it.
+  Plain attribute(std::string_view& name, std::string_view& value, bool& empty) {
+    skipBlanks();
+    if (i_ >= s_.size()) return Plain::Short;
+    name = {};
+    if (s_[i_] == '>') {
+      ++i_;
+      empty = false;
+      return Plain::Yes;
+    }
+    if (s_[i_] == '/') {
+      if (i_ + 1 >= s_.size()) return Plain::Short;
+      if (s_[i_ + 1] != '>') return Plain::No;
+      i_ += 2;
+      empty = true;
+      return Plain::Yes;
+    }
+    const size_t nameBegin = i_;
+    while (i_ < s_.size() && s_[i_] != '=') {
+      const char c = s_[i_];
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/' || c == '>' || c == '<' || c == '"' || c == '\'') return Plain::No;
+      ++i_;
+    }
+    if (i_ + 1 >= s_.size()) return Plain::Short;
+    if (i_ == nameBegin) return Plain::No;
+    name = s_.substr(nameBegin, i_ - nameBegin);
+    const char quote = s_[i_ + 1];
+    if (quote != '"' && quote != '\'') return Plain::No;
+    i_ += 2;
+    const size_t valueBegin = i_;
+    for (; i_ < s_.size() && s_[i_] != quote; ++i_) {
+      const auto c = static_cast<unsigned char>(s_[i_]);
+      if (c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"') return Plain::No;
+    }
+    if (i_ + 1 >= s_.size()) return Plain::Short;
+    value = s_.substr(valueBegin, i_ - valueBegin);
+    ++i_;
+    const char after = s_[i_];
+    if (after != ' ' && after != '\t' && after != '\n' && after != '\r' && after != '>' && after != '/') return Plain::No;
+    return Plain::Yes;
+  }
+  // Text up to the next '<', without entities or carriage returns (which the tree would
+  // turn into other characters).
+  Plain text(std::string_view& out) {
+    const size_t begin = i_;
+    for (; i_ < s_.size() && s_[i_] != '<'; ++i_) {
+      const auto c = static_cast<unsigned char>(s_[i_]);
+      if (c == '&' || (c < 0x20 && c != '\t' && c != '\n')) return Plain::No;
+    }
+    if (i_ >= s_.size()) return Plain::Short;
+    out = s_.substr(begin, i_ - begin);
+    return Plain::Yes;
+  }
+
+ private:
+  std::string_view s_;
+  size_t i_;
+};
+
+// Digits only, at most `most` of them (an empty text is 0, as the tree reads it).
+bool plainNumber(std::string_view s, size_t most, unsigned long long& out) {
+  if (s.size() > most) return false;
+  out = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    out = out * 10 + static_cast<unsigned>(c - '0');
+  }
+  return true;
+}
+
+void appendPlainAttr(std::string& out, std::string_view name, std::string_view value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  out += value;
+  out += '"';
+}
+}  // namespace
+
+size_t SheetData::appendPlainRows(std::string_view text, bool& more) {
+  more = false;
+  size_t taken = 0;
+  // A row is gathered whole and kept only when all of it is plain: until then nothing
+  // of this sheet changes.
+  struct Pending {
+    XCell cell;
+    CellExtra extra;
+    std::string_view value;
+    bool hasValue = false;
+  };
+  std::vector<Pending> cells;
+  std::string rowAttrs;
+  for (;;) {
+    PlainCursor in(text, taken);
+    const auto stop = [&](Plain p) {
+      more = p == Plain::Short;
+      return taken;
+    };
+    in.skipBlanks();
+    if (in.at() >= text.size()) return stop(Plain::Short);
+    if (const Plain p = in.open("<row"); p != Plain::Yes) return stop(p);
+    rowAttrs.clear();
+    cells.clear();
+    bool hasNumber = false, emptyRow = false;
+    unsigned long long number = 0;
+    for (;;) {
+      std::string_view name, value;
+      if (const Plain p = in.attribute(name, value, emptyRow); p != Plain::Yes) return stop(p);
+      if (name.empty()) break;
+      if (name == "r") {
+        if (!hasNumber && !plainNumber(value, 7, number)) return stop(Plain::No);
+        hasNumber = true;
+      } else if (name != "spans") {
+        appendPlainAttr(rowAttrs, name, value);
+      }
+    }
+    const int r = checkedRow(hasNumber ? static_cast<long long>(number) : (rows.empty() ? 1 : rows.back().r + 1));
+    while (!emptyRow) {
+      in.skipBlanks();
+      if (const Plain p = in.take("</row>"); p == Plain::Yes) break;
+      else if (p == Plain::Short) return stop(p);
+      if (const Plain p = in.open("<c"); p != Plain::Yes) return stop(p);
+      Pending& c = cells.emplace_back();
+      std::string_view ref, style, type;
+      bool hasRef = false, hasStyle = false, hasType = false, emptyCell = false;
+      for (;;) {
+        std::string_view name, value;
+        if (const Plain p = in.attribute(name, value, emptyCell); p != Plain::Yes) return stop(p);
+        if (name.empty()) break;
+        if (name == "r") {
+          if (!hasRef) ref = value, hasRef = true;
+        } else if (name == "s") {
+          if (!hasStyle) style = value, hasStyle = true;
+        } else if (name == "t") {
+          if (!hasType) type = value, hasType = true;
+        } else {
+          appendPlainAttr(c.extra.attrs, name, value);
+        }
+      }
+      while (!emptyCell) {
+        // </c>, <v/> or <v>text</v>; the first value counts.
+        in.skipBlanks();
+        Plain p = in.take("</c>");
+        if (p == Plain::Yes) break;
+        std::string_view t;
+        if (p == Plain::No) p = in.take("<v/>");
+        if (p == Plain::No) {
+          p = in.take("<v>");
+          if (p == Plain::Yes) p = in.text(t);
+          if (p == Plain::Yes) p = in.take("</v>");
+        }
+        if (p != Plain::Yes) return stop(p);
+        if (!c.hasValue) c.value = t, c.hasValue = true;
+      }
+      unsigned long long styleNumber = 0;
+      if (!plainNumber(style, 9, styleNumber)) return stop(Plain::No);
+      c.cell.col = checkedColumn(r, cells.size() > 1 ? cells[cells.size() - 2].cell.col : 0, ref);
+      c.cell.style = checkedStyle(styleNumber, ref);
+      const auto valueType = typeOf(type);
+      if (c.hasValue && valueType != ValueType::Inline) {
+        c.cell.type = valueType;
+        if (valueType == ValueType::Shared) {
+          unsigned long long index = 0;
+          if (!plainNumber(c.value, 9, index)) return stop(Plain::No);
+          c.cell.value = static_cast<std::uint32_t>(index);
+          c.hasValue = false;  // nothing to keep as text
+        }
+      } else {
+        c.hasValue = false;
+      }
+    }
+    // Whole and plain: kept.
+    XRow row;
+    row.r = r;
+    row.attrs = intern(rowAttrs);
+    row.cells.reserve(cells.size());
+    bool cellsInOrder = true;
+    for (auto& c : cells) {
+      if (c.hasValue) {
+        c.cell.value = intern(std::string(c.value));
+        if (c.cell.value == 0 && c.cell.type != ValueType::FormulaText) c.cell.type = ValueType::None;
+      }
+      addCell(row, c.cell, std::move(c.extra), cellsInOrder);
+    }
+    addRow(std::move(row), cellsInOrder);
+    taken = in.at();
+  }
+}
+
 
 void SheetData::finishRows() {
   if (rowsInOrder_) return;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "excel/part_writer.h"
@@ -61,6 +62,13 @@ class SheetData {
   // The <row> children of `parent` (a piece of <sheetData>), after the rows read so far.
   // Throws ExcelError on a row or column number outside the sheet.
   void appendRows(const pugi::xml_node& parent);
+  // Rows straight from the text of <sheetData>'s children, without a tree, as long as
+  // they are plain: cells of attributes and a <v> holding no entity, as spreadsheet
+  // programs write nearly every row. Reads them as appendRows would and returns the bytes
+  // of the whole rows taken. Stops before the first child that is not such a row (to be
+  // read as a tree), or with `more` set where the text ends (inside a row or after the
+  // last whole one: what follows is not known yet).
+  size_t appendPlainRows(std::string_view text, bool& more);
   // Puts rows (and cells) that came out of order into order, the last of equal numbers
   // winning, as Excel reads them; cheap when they came in order.
   void finishRows();
@@ -93,6 +101,9 @@ class SheetData {
   XCell& cellAt(int r, int c);
 
  private:
+  void addRow(XRow row, bool cellsInOrder);
+  XCell& addCell(XRow& row, XCell cell, CellExtra extra, bool& cellsInOrder);
+
   TextPool& pool_;
   std::vector<CellExtra> extras_;
   bool rowsInOrder_ = true;

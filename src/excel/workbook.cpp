@@ -230,14 +230,19 @@ void Workbook::dropCalcChain() {
 void Workbook::stageChanges() {
   bool sheetsChanged = false;
   for (auto& e : sheets_) sheetsChanged = sheetsChanged || (e.loaded && e.loaded->changed());
+  // One pass over the cells of each loaded sheet serves the count below and its save.
+  std::vector<Worksheet::Census> census(sheets_.size());
+  for (size_t i = 0; i < sheets_.size(); ++i)
+    if (sheets_[i].loaded && (sheetsChanged || strings_.changed())) census[i] = sheets_[i].loaded->census();
   if (sheetsChanged || strings_.changed()) {
     // The table's count is every cell that refers to it; untouched sheets are counted in
     // their own text without being loaded.
     long refs = 0;
-    for (const auto& e : sheets_) {
+    for (size_t i = 0; i < sheets_.size(); ++i) {
+      const auto& e = sheets_[i];
       if (!e.worksheet) continue;
       if (e.loaded) {
-        refs += static_cast<long>(e.loaded->sharedStringCells());
+        refs += static_cast<long>(census[i].sharedStrings);
         continue;
       }
       const auto xml = package_.read(e.part);
@@ -245,9 +250,9 @@ void Workbook::stageChanges() {
     }
     strings_.setReferenceCount(refs);
   }
-  for (auto& e : sheets_)
-    if (e.loaded && e.loaded->changed()) {
-      e.loaded->prepareSave();
+  for (size_t i = 0; i < sheets_.size(); ++i)
+    if (auto& e = sheets_[i]; e.loaded && e.loaded->changed()) {
+      e.loaded->prepareSave(census[i]);
       const Worksheet* ws = e.loaded.get();
       package_.produceOnSave(e.part, [ws](PartWriter& out) { ws->write(out, true); });
     }

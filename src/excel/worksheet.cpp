@@ -47,7 +47,8 @@ Worksheet::Worksheet(Workbook& book, std::string part, std::string name, std::un
   try {
     XmlPieceReader reader(std::move(xml), "sheetData", 2);
     pugi::xml_document piece;
-    while (reader.next(piece)) data_.appendRows(piece);
+    const auto plainRows = [this](std::string_view text, bool& more) { return data_.appendPlainRows(text, more); };
+    while (reader.next(piece, plainRows)) data_.appendRows(piece);
     data_.finishRows();
     parseXml(doc_, reader.layout(), part_);
   } catch (const ExcelError& e) {
@@ -59,7 +60,22 @@ Worksheet::Worksheet(Workbook& book, std::string part, std::string name, std::un
   loadLayout();
 }
 
-void Worksheet::prepareSave() {
+Worksheet::Census Worksheet::census(bool countSharedStrings) const {
+  Census c;
+  c.minCol = kMaxCol;
+  for (const auto& r : data_.rows) {
+    if (r.cells.empty()) continue;
+    if (!c.maxRow) c.minRow = r.r;
+    c.maxRow = r.r;
+    c.minCol = std::min<int>(c.minCol, r.cells.front().col);
+    c.maxCol = std::max<int>(c.maxCol, r.cells.back().col);
+    if (countSharedStrings)
+      for (const auto& cell : r.cells) c.sharedStrings += cell.type == ValueType::Shared;
+  }
+  return c;
+}
+
+void Worksheet::prepareSave(const Census& census) {
   // Merged ranges and page breaks stay in the compact model; the XML holds only a mark
   // where write() puts them, so that hundreds of thousands of them never become nodes.
   auto placeholder = [&](const char* local, const char* mark, size_t count) -> pugi::xml_node {
@@ -79,15 +95,8 @@ void Worksheet::prepareSave() {
     rb.append_attribute("manualBreakCount") = static_cast<unsigned long long>(manual);
   }
   if (auto dim = child(root(), "dimension")) {
-    int minCol = kMaxCol, maxCol = 0, minRow = 0, maxRow = 0;
-    for (const auto& r : data_.rows) {
-      if (r.cells.empty()) continue;
-      if (!minRow) minRow = r.r;
-      maxRow = r.r;
-      minCol = std::min<int>(minCol, r.cells.front().col);
-      maxCol = std::max<int>(maxCol, r.cells.back().col);
-    }
-    dim.attribute("ref").set_value(maxRow ? rangeName({{minRow, minCol}, {maxRow, maxCol}}).c_str() : "A1");
+    const auto& c = census;
+    dim.attribute("ref").set_value(c.maxRow ? rangeName({{c.minRow, c.minCol}, {c.maxRow, c.maxCol}}).c_str() : "A1");
   }
   if (drawing_ && drawing_->changed()) book_.package().replace(drawing_->part(), drawing_->bytes());
 }
@@ -221,13 +230,6 @@ std::string Worksheet::bytes() const {
 Cell Worksheet::cell(int row, int col) const {
   const XCell* c = data_.findCell(row, col);
   return c ? book_.valueOf(data_, *c) : Cell{};
-}
-
-size_t Worksheet::sharedStringCells() const {
-  size_t n = 0;
-  for (const auto& r : data_.rows)
-    for (const auto& c : r.cells) n += c.type == ValueType::Shared;
-  return n;
 }
 
 std::vector<std::pair<int, int>> Worksheet::valuePositions() const {

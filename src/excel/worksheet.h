@@ -91,8 +91,16 @@ class Worksheet {
 
   // --- for the workbook ---
   bool changed() const { return changed_; }
+  // What a save needs to know of all cells, found in one pass over them: the cells that
+  // refer to the shared strings and the range in use.
+  struct Census {
+    size_t sharedStrings = 0;
+    int minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;  // maxRow 0: no cells
+  };
+  Census census(bool countSharedStrings = true) const;
   // Brings the XML up to date with the row model (merges, breaks, dimension, drawing).
-  void prepareSave();
+  void prepareSave(const Census& census);
+  void prepareSave() { prepareSave(census(false)); }
   // The part's text: with the rows, merges and breaks, or the sheet's layout alone.
   void write(PartWriter& out, bool withRows) const;
   std::string bytes() const;
@@ -102,7 +110,6 @@ class Worksheet {
   // formula would have to change.
   void mapFormulas(const RefMapper& mapper, bool checkOnly);
   bool hasComments() const;
-  size_t sharedStringCells() const;
   std::vector<std::string> drawingParts() const;
 
  private:

@@ -48,12 +48,13 @@ class XlsxSheetView : public SheetView {
   void readPiece() const {
     try {
       pugi::xml_document piece;
-      if (!reader_->next(piece)) {
+      const size_t before = data_.valueCount();  // plain rows are counted as they are read
+      const auto plainRows = [this](std::string_view text, bool& more) { return data_.appendPlainRows(text, more); };
+      if (!reader_->next(piece, plainRows)) {
         reader_.reset();  // the rest of the part is not needed: no more inflating
         data_.finishRows();
         return;
       }
-      const size_t before = data_.valueCount();
       data_.appendRows(piece);
       values_ += data_.valueCount() - before;
       if (values_ > kMaxReadCells)

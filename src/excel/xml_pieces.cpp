@@ -78,11 +78,25 @@ void XmlPieceReader::parsePiece(pugi::xml_document& piece) {
   pieceEnd_ = 0;
 }
 
-bool XmlPieceReader::next(pugi::xml_document& piece) {
+bool XmlPieceReader::next(pugi::xml_document& piece, const PlainChildren& plain) {
   readHead();
   if (state_ != State::Children) return false;
+  piece.reset();
   const int childDepth = containerDepth_ + 1;
+  size_t plainBytes = 0;
   for (;;) {
+    if (plain && pieceBegin_ == kNone && depth_.current() == containerDepth_) {
+      // Between children: the plain ones need no scanning of their tags and no tree.
+      bool more = false;
+      const size_t took = plain(std::string_view(buffer_).substr(scan_), more);
+      scan_ += took;
+      pos_ = scan_;
+      plainBytes += took;
+      if (plainBytes >= kPieceBytes) return true;
+      // A child cut short is read on with more text, unless it is already larger than
+      // a tree may be: the tags are then scanned, which refuses it.
+      if (more && buffer_.size() - scan_ <= kMaxTreeBytes && fill()) continue;
+    }
     const auto tag = nextTag();
     if (!tag) broken("途中で終わっています");
     const int d = depth_.step(*tag);
@@ -93,8 +107,9 @@ bool XmlPieceReader::next(pugi::xml_document& piece) {
       if (gathered) parsePiece(piece);
       pos_ = tag->begin;
       keep(tag->end);
-      return gathered;
+      return gathered || plainBytes > 0;
     }
+    if (tag->kind == XmlTag::Open && d == childDepth) childBegin_ = tag->begin;
     // One child becomes one tree whatever its size: a row of a million empty elements
     // would take gigabytes as nodes.
     const bool inChild = depth_.current() > containerDepth_ || (tag->kind == XmlTag::Close && d == childDepth);
@@ -107,12 +122,11 @@ bool XmlPieceReader::next(pugi::xml_document& piece) {
       continue;
     }
     if (pieceBegin_ == kNone) pieceBegin_ = tag->begin;
-    if (tag->kind == XmlTag::Open) {
-      childBegin_ = tag->begin;
-      continue;
-    }
+    if (tag->kind == XmlTag::Open) continue;
     pieceEnd_ = tag->end;  // a child is whole
-    if (pieceEnd_ - pieceBegin_ >= kPieceBytes) {
+    // With a plain reader, a child it did not take is a tree of its own, so that the
+    // children keep their order.
+    if (plain || pieceEnd_ - pieceBegin_ >= kPieceBytes) {
       parsePiece(piece);
       return true;
     }

@@ -6,6 +6,7 @@
 // as its reader asks.
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,9 +21,15 @@ class XmlPieceReader {
   // The container is the first element named `container` (local name) at `depth`
   // (the root is at depth 1).
   XmlPieceReader(std::unique_ptr<PartStream> stream, std::string container, int depth);
-  // The next children of the container as one tree (parsed as a fragment); false once
-  // all have come. Throws ExcelError naming the part when it is not well-formed.
-  bool next(pugi::xml_document& piece);
+  // Reads children straight from the text, without a tree: given the text from where
+  // the next child starts (maybe after blanks), takes whole children from its start and
+  // returns how many bytes it took; sets `more` when the text ended inside a child, and
+  // stops before a child it does not read, which then comes as a tree.
+  using PlainChildren = std::function<size_t(std::string_view text, bool& more)>;
+  // The next children of the container: those `plain` takes, and the others as one tree
+  // (parsed as a fragment; empty when all were taken). False once all have come. Throws
+  // ExcelError naming the part when it is not well-formed.
+  bool next(pugi::xml_document& piece, const PlainChildren& plain = {});
   // After next() returned false: the whole part without the children (the container
   // empty, or absent when the part has none). Throws ExcelError beyond kMaxTreeBytes.
   std::string layout();
