@@ -16,31 +16,39 @@ size_t CellTable::offset(int row, int col) const {
 const Cell& CellTable::at(int row, int col) const {
   static const Cell empty;
   const size_t i = offset(row, col);
-  return i < cells_.size() ? cells_[i] : empty;
+  return cells_ && i < cells_->size() ? (*cells_)[i] : empty;
+}
+
+std::vector<Cell>& CellTable::own() {
+  if (cells_ && cells_.use_count() == 1) return *cells_;
+  // The whole capacity at once: tables are filled row by row up to thousands of rows,
+  // and growing by doubling would move every cell written so far again and again. The
+  // pages of rows never written are never touched, so they take no memory.
+  auto mine = std::make_shared<std::vector<Cell>>();
+  mine->reserve(static_cast<size_t>(capacity_) * static_cast<size_t>(columns_));
+  if (cells_) mine->assign(cells_->begin(), cells_->end());
+  cells_ = std::move(mine);
+  return *cells_;
 }
 
 Cell& CellTable::at(int row, int col) {
   const size_t i = offset(row, col);
-  if (i >= cells_.size()) {
-    // The whole capacity at once: tables are filled row by row up to thousands of rows,
-    // and growing by doubling would move every cell written so far again and again. The
-    // pages of rows never written are never touched, so they take no memory.
-    if (cells_.capacity() == 0) cells_.reserve(static_cast<size_t>(capacity_) * static_cast<size_t>(columns_));
-    cells_.resize(static_cast<size_t>(row) * static_cast<size_t>(columns_));
-  }
-  return cells_[i];
+  auto& cells = own();
+  if (i >= cells.size()) cells.resize(static_cast<size_t>(row) * static_cast<size_t>(columns_));
+  return cells[i];
 }
 
 void CellTable::copyRowsFrom(const CellTable& other, int rows) {
   if (other.columns_ != columns_) throw std::logic_error("copyRowsFrom: tables of different width");
   rows = std::min(rows, capacity_);
   const size_t size = static_cast<size_t>(rows) * static_cast<size_t>(columns_);
-  const size_t have = std::min(size, other.cells_.size());
-  // Copied straight into place, not made empty first and then overwritten.
-  cells_.clear();
-  if (cells_.capacity() < size) cells_.reserve(static_cast<size_t>(capacity_) * static_cast<size_t>(columns_));
-  cells_.insert(cells_.end(), other.cells_.begin(), other.cells_.begin() + static_cast<long>(have));
-  cells_.resize(size);
+  if (!other.cells_ || other.cells_->size() <= size) {
+    // Every stored row of the other is copied: its rows are shared, not copied.
+    cells_ = other.cells_;
+    return;
+  }
+  auto& cells = own();
+  cells.assign(other.cells_->begin(), other.cells_->begin() + static_cast<long>(size));
 }
 
 void CellTable::copyRow(const CellTable& other, int row, int to) {

@@ -2,6 +2,7 @@
 // A fixed-capacity table of worksheet values with 1-based rows and columns. Storage
 // grows with the rows written; a row that was never written reads as empty cells,
 // like the untouched rows of the old fixed arrays.
+#include <memory>
 #include <vector>
 
 #include "text/cell.h"
@@ -14,9 +15,6 @@ class CellTable {
 
   int capacity() const { return capacity_; }
   int columns() const { return columns_; }
-  // Rows that hold storage (written at least once since the last clear()).
-  int storedRows() const { return static_cast<int>(cells_.size() / static_cast<size_t>(columns_)); }
-
   // Row 1..capacity, column 1..columns; anything else throws std::out_of_range.
   const Cell& at(int row, int col) const;
   Cell& at(int row, int col);
@@ -25,13 +23,18 @@ class CellTable {
   void copyRowsFrom(const CellTable& other, int rows);
   // Appends one row taken from row `row` of another table of the same width at row `to`.
   void copyRow(const CellTable& other, int row, int to);
-  void clear() { cells_.clear(); }
+  void clear() { cells_.reset(); }
 
  private:
   size_t offset(int row, int col) const;
+  // Makes the rows this table's own before a write, taking the whole capacity at once.
+  std::vector<Cell>& own();
   int capacity_;
   int columns_;
-  std::vector<Cell> cells_;  // row-major, rows 1..storedRows()
+  // Row-major, rows 1..size / columns; null before the first write. A table copied whole
+  // from another shares its rows (every parcel is shown while no filter is applied) until
+  // either of them is written to.
+  std::shared_ptr<std::vector<Cell>> cells_;
 };
 
 }  // namespace zamru

@@ -120,7 +120,9 @@ Worksheet& Workbook::insertCopy(const std::string& sourceName, int pos, const st
   if (entry(newName)) throw ExcelError("シート「" + newName + "」は既にあります");
 
   Worksheet& source = load(*src);
-  source.prepareSave();
+  // A copy without rows is an empty sheet ("A1"): no pass over the source's rows, which
+  // a long sheet continued on many sheets would otherwise make once for every copy.
+  source.prepareSave(withRows ? source.census(false) : Worksheet::Census{});
   const std::string sourceOriginal = src->name;
   const int srcPos = sheetPosition(sourceOriginal);
 

@@ -100,7 +100,6 @@ class Worksheet {
   Census census(bool countSharedStrings = true) const;
   // Brings the XML up to date with the row model (merges, breaks, dimension, drawing).
   void prepareSave(const Census& census);
-  void prepareSave() { prepareSave(census(false)); }
   // The part's text: with the rows, merges and breaks, or the sheet's layout alone.
   void write(PartWriter& out, bool withRows) const;
   std::string bytes() const;
