@@ -132,22 +132,28 @@ uint32_t utf16Rank(UChar32 c) { return c > 0xFFFF ? 0xD800u + static_cast<uint32
 }  // namespace
 
 int compare(std::string_view a, std::string_view b) {
-  const size_t n = std::min(a.size(), b.size());
-  size_t i = 0;
-  while (i < n && a[i] == b[i]) ++i;
-  if (i == n) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-  // Back up to the start of the differing characters and compare them as UTF-16.
-  while (i > 0 && (static_cast<unsigned char>(a[i]) & 0xC0) == 0x80) --i;
-  const auto* pa = reinterpret_cast<const uint8_t*>(a.data());
-  const auto* pb = reinterpret_cast<const uint8_t*>(b.data());
-  int32_t ia = static_cast<int32_t>(i), ib = static_cast<int32_t>(i);
-  UChar32 ca, cb;
-  U8_NEXT(pa, ia, static_cast<int32_t>(a.size()), ca);
-  U8_NEXT(pb, ib, static_cast<int32_t>(b.size()), cb);
-  const uint32_t ra = utf16Rank(ca), rb = utf16Rank(cb);
-  if (ra != rb) return ra < rb ? -1 : 1;
-  // Same lead surrogate: the trail surrogates follow code point order.
-  return ca < cb ? -1 : (ca > cb ? 1 : compare(a.substr(static_cast<size_t>(ia)), b.substr(static_cast<size_t>(ib))));
+  // A loop, not a recursion: two texts of undecodable bytes would otherwise recurse once
+  // for each byte they differ in, and a cell may hold 32 767 characters.
+  for (;;) {
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    if (i == n) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    // Back up to the start of the differing characters and compare them as UTF-16.
+    while (i > 0 && (static_cast<unsigned char>(a[i]) & 0xC0) == 0x80) --i;
+    const auto* pa = reinterpret_cast<const uint8_t*>(a.data());
+    const auto* pb = reinterpret_cast<const uint8_t*>(b.data());
+    int32_t ia = static_cast<int32_t>(i), ib = static_cast<int32_t>(i);
+    UChar32 ca, cb;
+    U8_NEXT(pa, ia, static_cast<int32_t>(a.size()), ca);
+    U8_NEXT(pb, ib, static_cast<int32_t>(b.size()), cb);
+    const uint32_t ra = utf16Rank(ca), rb = utf16Rank(cb);
+    if (ra != rb) return ra < rb ? -1 : 1;
+    // Same lead surrogate: the trail surrogates follow code point order.
+    if (ca != cb) return ca < cb ? -1 : 1;
+    a.remove_prefix(static_cast<size_t>(ia));
+    b.remove_prefix(static_cast<size_t>(ib));
+  }
 }
 
 int find(std::string_view s, std::string_view needle, int start) {
