@@ -147,7 +147,7 @@ void Drawing::deleteRows(int first, int last, const std::function<long long(int)
   if (!gone.empty()) changed_ = true;
 }
 
-void Drawing::addTextBox(const TextBoxSpec& box, const Marker& from, const Marker& to) {
+void Drawing::addTextBox(const TextBoxShape& box, const Marker& from, const Marker& to) {
   auto root = doc_.document_element();
   if (!root.attribute("xmlns:a")) root.append_attribute("xmlns:a") = kDrawingNs;
   const std::string x = prefixOf(root);  // "xdr:" in what Excel writes

@@ -9,7 +9,7 @@
 
 namespace zamru::excel {
 
-struct TextBoxSpec;
+struct TextBoxShape;
 
 class Drawing {
  public:
@@ -39,7 +39,7 @@ class Drawing {
   };
   // A text box between two cell positions, so that it moves with its rows like a
   // shape placed in Excel.
-  void addTextBox(const TextBoxSpec& box, const Marker& from, const Marker& to);
+  void addTextBox(const TextBoxShape& box, const Marker& from, const Marker& to);
   std::vector<std::string> texts() const;
   // Where each text box lies, for dumps: its anchor cell with the offset from the cell's
   // corner and its size in points, and the writing direction ("C3+7.5+5.0 50x200 縦").

@@ -27,7 +27,7 @@ class Worksheet;
 // A text box drawn over the sheet, positioned in points from the sheet's left edge and
 // from the top of row `topRow`: a box placed on a page block counts from the page's first
 // row, so that it stays on its page whatever the heights of the rows above.
-struct TextBoxSpec {
+struct TextBoxShape {
   double left = 0, top = 0, width = 0, height = 0;
   std::string text;  // "\n" starts a new line
   bool vertical = false;  // East Asian vertical writing, top to bottom, right to left
@@ -80,7 +80,7 @@ class Worksheet {
   void setRightFooter(const std::string& text);
   // The cell cursor and scroll position back to A1.
   void selectTopLeft();
-  void addTextBox(const TextBoxSpec& box);
+  void addTextBox(const TextBoxShape& box);
 
   // (row, column) of every cell that holds a value, row by row.
   std::vector<std::pair<int, int>> valuePositions() const;

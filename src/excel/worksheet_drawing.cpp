@@ -133,10 +133,10 @@ double Worksheet::rowTop(int row) const {
   return top + (row - counted) * defaultHeight;
 }
 
-void Worksheet::addTextBox(const TextBoxSpec& box) {
+void Worksheet::addTextBox(const TextBoxShape& box) {
   if (box.width <= 0 || box.height <= 0) throw ExcelError("シート「" + name_ + "」: テキストボックスの大きさが不正です");
   if (box.topRow < 1 || box.topRow > kMaxRow) throw ExcelError("シート「" + name_ + "」: テキストボックスの行が不正です");
-  TextBoxSpec placed = box;
+  TextBoxShape placed = box;
   const double pageTop = rowTop(box.topRow);
   placed.top = pageTop + box.top;
   placed.topRow = 1;

@@ -24,7 +24,7 @@ QStringList kindsOf(const QString& file) {
 }
 
 // The freedesktop.org key files (.desktop, mimeapps.list) separate list items with ";",
-// which an INI reader would take for the start of a comment: read as they are specified.
+// which an INI reader would take for the start of a comment: so they are read line by line here.
 using Groups = QHash<QString, QHash<QString, QString>>;
 Groups readKeyFile(const QString& path) {
   Groups groups;

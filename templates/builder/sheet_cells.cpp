@@ -28,7 +28,7 @@ std::string rangeName(const CellRange& r) {
   return cellName(r.firstRow, r.firstCol) + ":" + cellName(r.lastRow, r.lastCol);
 }
 
-CellSpec& cellAt(SheetCells& out, uint32_t row, uint32_t col, const Style& base) {
+CellEntry& cellAt(SheetCells& out, uint32_t row, uint32_t col, const Style& base) {
   auto [it, added] = out.cells.try_emplace({row, col});
   if (added) it->second.style = base;
   return it->second;

@@ -21,13 +21,13 @@ struct Formula {
 };
 using CellValue = std::variant<std::monostate, std::string, double, Formula>;
 
-struct CellSpec {
+struct CellEntry {
   Style style;
   CellValue value;
 };
 
 struct SheetCells {
-  std::map<std::pair<uint32_t, uint32_t>, CellSpec> cells;  // (row, col), 0-based
+  std::map<std::pair<uint32_t, uint32_t>, CellEntry> cells;  // (row, col), 0-based
   std::vector<CellRange> merges;
 };
 

@@ -238,7 +238,7 @@ TEST(Engine, TextBoxesMoveWithTheirRowsInAnchorAndOffset) {
   {
     Workbook wb(file);
     auto& ws = wb.sheet(1);
-    TextBoxSpec box;
+    TextBoxShape box;
     box.left = 10;
     box.top = 5;
     box.width = 50;

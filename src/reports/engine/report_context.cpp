@@ -146,7 +146,7 @@ void ExcelContext::mergeRange(const std::string& range) {
 }
 
 void ExcelContext::setRightFooter(const std::string& text) { sheet().setRightFooter(text); }
-void ExcelContext::addTextBox(const TextBoxSpec& box) { sheet().addTextBox(box); }
+void ExcelContext::addTextBox(const TextBoxShape& box) { sheet().addTextBox(box); }
 
 void ExcelContext::deleteSheet(const std::string& name) {
   if (sheet_ && sheet_->name() == name) sheet_ = nullptr;

@@ -29,7 +29,7 @@ class TempFolder;
 namespace zamru::reports {
 
 using excel::RowBlock;
-using excel::TextBoxSpec;
+using excel::TextBoxShape;
 using excel::Workbook;
 using excel::Worksheet;
 
@@ -88,7 +88,7 @@ class ExcelContext {
   // The few layout changes documents make beyond values.
   void mergeRange(const std::string& range);
   void setRightFooter(const std::string& text);
-  void addTextBox(const TextBoxSpec& box);
+  void addTextBox(const TextBoxShape& box);
   // The cell cursor back to A1 at the end of a sheet.
   void selectTopLeft();
   void showProgress(const std::string& text);

@@ -43,19 +43,19 @@ class ChartPage {
       : xl_(excel), l_(layout), firstRow_(pageFirstRow) {}
 
   void box(double left, double top, double width, const std::string& text, bool convert = true) {
-    TextBoxSpec spec;
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = kBoxHeight;
-    spec.text = convert && l_.vertical() ? text::verticalTextNumerals(text) : text;
-    spec.vertical = l_.vertical();
-    spec.font = "ＭＳ 明朝";
-    spec.size = l_.fontSize;
-    spec.autoSize = true;
-    spec.outlineRgb = kBoxOutline;
-    spec.topRow = firstRow_;
-    xl_.addTextBox(spec);
+    TextBoxShape shape;
+    shape.left = left;
+    shape.top = top;
+    shape.width = width;
+    shape.height = kBoxHeight;
+    shape.text = convert && l_.vertical() ? text::verticalTextNumerals(text) : text;
+    shape.vertical = l_.vertical();
+    shape.font = "ＭＳ 明朝";
+    shape.size = l_.fontSize;
+    shape.autoSize = true;
+    shape.outlineRgb = kBoxOutline;
+    shape.topRow = firstRow_;
+    xl_.addTextBox(shape);
   }
 
  private:
