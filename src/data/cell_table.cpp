@@ -47,8 +47,8 @@ void CellTable::copyRowsFrom(const CellTable& other, int rows) {
     cells_ = other.cells_;
     return;
   }
-  auto& cells = own();
-  cells.assign(other.cells_->begin(), other.cells_->begin() + static_cast<long>(size));
+  cells_.reset();  // overwritten whole: nothing of the old rows to keep
+  own().assign(other.cells_->begin(), other.cells_->begin() + static_cast<long>(size));
 }
 
 void CellTable::copyRow(const CellTable& other, int row, int to) {
