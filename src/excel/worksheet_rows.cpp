@@ -209,16 +209,18 @@ void Worksheet::deleteRows(int first, int last) {
   rows.erase(rows.begin() + lo, rows.begin() + hi);
   for (auto it = rows.begin() + lo; it != rows.end(); ++it) it->r -= n;
 
-  std::vector<RangeRef> kept;
+  // Filtered in place: a long document holds hundreds of thousands of merges, and a
+  // second list of them would be as large again.
+  size_t kept = 0;
   for (auto m : merges_) {
     RefArea a{RefArea::Kind::Area, m.first.row, m.last.row, m.first.col, m.last.col};
     if (deleteRowsFate(a, first, last) == RefFate::Deleted) continue;
     m.first.row = a.row1;
     m.last.row = a.row2;
     if (m.first.row == m.last.row && m.first.col == m.last.col) continue;  // nothing left to merge
-    kept.push_back(m);
+    merges_[kept++] = m;
   }
-  merges_ = std::move(kept);
+  merges_.resize(kept);
   sortMerges();  // merges cut at the top of the deleted rows may now start alongside others
 
   std::erase_if(breaks_, [&](const Break& b) { return b.id >= first && b.id <= last; });

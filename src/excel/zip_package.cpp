@@ -45,6 +45,7 @@ bool ZipPackage::has(const std::string& part) const {
 }
 
 PartStream::~PartStream() {
+  inflater_.reset();
   if (file_) zip_fclose(file_);
 }
 
@@ -57,7 +58,7 @@ size_t PartStream::read(char* out, size_t n) {
   }
   // One byte more than the entry declares tells a lying entry from an honest one.
   const std::uint64_t room = std::min<std::uint64_t>(n, declared_ + 1 - done_);
-  const auto got = room ? zip_fread(file_, out, room) : 0;
+  const auto got = !room ? 0 : inflater_ ? inflater_->read(out, room) : zip_fread(file_, out, room);
   if (got < 0) throw ExcelError("ブック内の部品が壊れています: " + part_ + " (" + where_ + ")");
   done_ += static_cast<std::uint64_t>(got);
   if (done_ > declared_ || (got == 0 && done_ != declared_))
@@ -92,8 +93,11 @@ void ZipPackage::openEntry(PartStream& s) const {
     throw ExcelError("ブック内の部品 " + part + " は展開すると " + std::to_string(st.size >> 20) + " MB になり、読み込める大きさ (" +
                      std::to_string(kMaxPartBytes >> 20) + " MB) を超えています。壊れているか、Excel のブックではありません (" + u8(file_) + ")");
   s.declared_ = st.size;
-  s.file_ = zip_fopen(zip_, part.c_str(), 0);
+  const bool deflated = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_DEFLATE && (st.valid & ZIP_STAT_CRC) &&
+                        (!(st.valid & ZIP_STAT_ENCRYPTION_METHOD) || st.encryption_method == ZIP_EM_NONE);
+  s.file_ = zip_fopen(zip_, part.c_str(), deflated ? ZIP_FL_COMPRESSED : 0);
   if (!s.file_) throw ExcelError("ブック内の部品を読めません: " + part + " (" + u8(file_) + ")");
+  if (deflated) s.inflater_ = std::make_unique<PartInflater>(s.file_, st.crc);
 }
 
 std::string ZipPackage::read(const std::string& part) const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "excel/part_inflater.h"
 #include "excel/part_writer.h"
 
 struct zip;
@@ -35,6 +36,7 @@ class PartStream {
   PartStream(std::string part, std::string where) : part_(std::move(part)), where_(std::move(where)) {}
   std::string part_, where_;
   ::zip_file* file_ = nullptr;
+  std::unique_ptr<PartInflater> inflater_;  // deflated entries: their stored bytes are inflated here
   std::uint64_t declared_ = 0, done_ = 0;
   std::string memory_;  // a part replaced or produced in this session
   bool inMemory_ = false;
