@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <algorithm>
-#include <cstdio>
 #include <charconv>
 #include <system_error>
 
@@ -83,9 +82,10 @@ std::string numberText(double v) {
   char buf[40];
   // Whole numbers below 10^15 print all their digits (most of a site's numbers are).
   if (std::fabs(v) < 1e15 && v == std::trunc(v)) return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
-  std::snprintf(buf, sizeof buf, "%.15G", v);
-  std::string s = buf;
-  const auto e = s.find('E');
+  // As "%.15G" prints it, without the cost of printf's format parsing and locale.
+  std::string s(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr);
+  const auto e = s.find('e');
+  if (e != std::string::npos) s[e] = 'E';
   std::string mantissa = s.substr(0, e), exponent = e == std::string::npos ? "" : s.substr(e);
   if (mantissa.find('.') != std::string::npos) {
     while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
@@ -101,20 +101,35 @@ std::string numberText(double v) {
   return mantissa + exponent;
 }
 
+namespace {
+// `v` in decimal, padded with zeros to `width` digits, as "%0*d" prints a non-negative number.
+void appendPadded(std::string& out, int v, int width) {
+  char buf[16];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  out.append(static_cast<size_t>(std::max<long>(0, width - (end - buf))), '0');
+  out.append(buf, end);
+}
+}  // namespace
+
 std::string serialDateText(double serial) {
   const auto split = text::splitSerial(serial);
   if (!split) return numberText(serial);
   const auto& parts = *split;
-  char buf[40];
   std::string out;
   if (parts.hasDate) {
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", parts.year, parts.month, parts.day);
-    out = buf;
+    appendPadded(out, parts.year, 4);
+    out += '/';
+    appendPadded(out, parts.month, 2);
+    out += '/';
+    appendPadded(out, parts.day, 2);
   }
   if (parts.hasTime) {
-    std::snprintf(buf, sizeof buf, "%d:%02d:%02d", parts.hour, parts.minute, parts.second);
     if (!out.empty()) out += ' ';
-    out += buf;
+    appendPadded(out, parts.hour, 1);
+    out += ':';
+    appendPadded(out, parts.minute, 2);
+    out += ':';
+    appendPadded(out, parts.second, 2);
   }
   if (out.empty()) out = "0:00:00";
   return out;

@@ -58,6 +58,10 @@ TEST(CellText, AsOnJapaneseWindows) {
   EXPECT_EQ(Cell::fromNumber(-120045).asText(), "-120045");
   EXPECT_EQ(Cell::fromNumber(1e15).asText(), "1E+15");
   EXPECT_EQ(Cell::fromNumber(-2e20).asText(), "-2E+20");
+  // Fractions keep fifteen significant digits; small ones go over to the exponent.
+  EXPECT_EQ(Cell::fromNumber(123456.789012345678).asText(), "123456.789012346");
+  EXPECT_EQ(Cell::fromNumber(1.5e-7).asText(), "1.5E-07");
+  EXPECT_EQ(Cell::fromNumber(0.0001).asText(), "0.0001");
   EXPECT_EQ(Cell::fromDate(text::serialFromDate(2024, 5, 1)).asText(), "2024/05/01");
   EXPECT_EQ(Cell::fromDate(text::serialFromTime(9, 30, 0)).asText(), "9:30:00");
   EXPECT_EQ(Cell::fromDate(text::serialFromDate(2024, 5, 1) + text::serialFromTime(13, 5, 0)).asText(),

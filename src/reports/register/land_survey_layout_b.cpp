@@ -28,7 +28,12 @@ constexpr int kOwnersPerPage = 3;
 class LayoutB {
  public:
   LayoutB(reports::ExcelContext& excel, const Site& site, const SettingsItems& items, bool farm)
-      : xl_(excel), site_(site), items_(items), o_(farm ? 1 : 0), serials_(items) {
+      : xl_(excel),
+        site_(site),
+        o_(farm ? 1 : 0),
+        serials_(items),
+        surveyDate_(EraText(ItemCell(items, 39))),
+        surveyor_(ItemCell(items, 43)) {
     xl_.rowsPerPage = farm ? 27 : 25;
     xl_.pageCounter = 1;
     block_ = "1:" + std::to_string(xl_.rowsPerPage);
@@ -68,8 +73,8 @@ class LayoutB {
 
   void writeParcelData(int r) {
     const bool farm = o_ == 1;
-    set(3, 4 + o_, EraText(ItemCell(items_, 39)));
-    set(3, 9 + o_, ItemCell(items_, 43));
+    set(3, 4 + o_, surveyDate_);
+    set(3, 9 + o_, surveyor_);
     set(5, 4, JoinedColumns(site_.landTable, r, 2, 6));
     set(6, 4, JoinedColumns(site_.landTable, r, 7, 9));
     set(6, farm ? 9 : 7, land(r, 10));
@@ -101,9 +106,11 @@ class LayoutB {
 
   reports::ExcelContext& xl_;
   const Site& site_;
-  const SettingsItems& items_;
   const int o_;
   SerialNumbers serials_;
+  // The same on every page: worked out once.
+  const std::string surveyDate_;
+  const Cell surveyor_;
   std::optional<FreeCells> free_;
   std::string block_;  // the page block "1:N"
   int b_ = 0;          // first row of the current page minus one
