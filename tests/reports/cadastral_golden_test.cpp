@@ -1,6 +1,5 @@
 // The cadastral workbook and the Article 14 workbook of the sample sites, sheet by sheet
 // against reviewed golden dumps.
-#include <fstream>
 
 #include "cadastral_fixture.h"
 #include "support/golden.h"
@@ -16,13 +15,6 @@ struct GoldenCase {
   bool boundary = false, inputOrder = false, realEstate = false;
 };
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Every sheet of the workbook, in workbook order, each under its name.
 std::string dumpAll(excel::Workbook& book) {

@@ -1,7 +1,5 @@
 // The witness list in each kind and the building register tables of the sample site,
 // cell by cell against reviewed golden dumps.
-#include <fstream>
-#include <sstream>
 
 #include "data/loader.h"
 #include "survey_fixture.h"
@@ -18,13 +16,6 @@ struct CommonCase {
 };
 
 void PrintTo(const CommonCase& c, std::ostream* os) { *os << c.name; }
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 reports::CommonBatchChoices witness() {
   reports::CommonBatchChoices c;

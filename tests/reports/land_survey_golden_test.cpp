@@ -1,6 +1,4 @@
 // The land survey table of the sample site, cell by cell against reviewed golden dumps.
-#include <fstream>
-#include <sstream>
 
 #include "data/loader.h"
 #include "survey_fixture.h"
@@ -13,13 +11,6 @@ struct GoldenCase {
   const char* name;
   std::vector<std::pair<int, double>> items;
 };
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 

@@ -1,8 +1,6 @@
 // The ministry tab's documents of the sample site, cell by cell against reviewed golden
 // dumps: every layout of the survey list, the rights-holder list, the confirmation sheet
 // and the witness roll, with and without every co-owner.
-#include <fstream>
-#include <sstream>
 
 #include "data/loader.h"
 #include "ministry_fixture.h"
@@ -21,13 +19,6 @@ struct MinistryCase {
 };
 
 void PrintTo(const MinistryCase& c, std::ostream* os) { *os << c.name; }
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class MinistryGolden : public ::testing::TestWithParam<MinistryCase> {};
 

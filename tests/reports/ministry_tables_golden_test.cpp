@@ -1,9 +1,7 @@
 // The ministry tab's land record, personal register record, 中部地方整備局 and 愛知県仕様
 // tables of the sample site, every sheet cell by cell against reviewed golden dumps, for
 // each choice that changes a layout (item 9, the tab's Cmb1 and Cmb2, item 12).
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "data/loader.h"
 #include "reports/ministry/bureau_tables.h"
@@ -27,13 +25,6 @@ struct TablesCase {
 };
 
 void PrintTo(const TablesCase& c, std::ostream* os) { *os << c.name; }
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 Generator landRecord(bool record, bool list, int cmb1) {
   return [=](reports::ExcelContext& xl, const Site& site, const SettingsItems& items) {

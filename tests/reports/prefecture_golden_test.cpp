@@ -1,7 +1,5 @@
 // The prefecture-edition documents of the sample site, cell by cell against reviewed
 // golden dumps: every document and every item that changes a layout.
-#include <fstream>
-#include <sstream>
 
 #include "data/loader.h"
 #include "prefecture_fixture.h"
@@ -18,13 +16,6 @@ struct GoldenCase {
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class PrefectureGolden : public ::testing::TestWithParam<GoldenCase> {};
 

@@ -264,7 +264,7 @@ TEST_F(ReportRun, ATemplateThatIsNotAWorkbookIsRefusedAndTheLastCopyStays) {
   first.finishDocument();
   const auto copy = site_ / "ORGCOPY.xlsx";
   const auto lastRun = test::readAllParts(copy);
-  for (const std::string bytes : {std::string("not a workbook"), std::string("PK\x03\x04 broken", 12), std::string()}) {
+  for (const std::string& bytes : {std::string("not a workbook"), std::string("PK\x03\x04 broken", 12), std::string()}) {
     const auto broken = program_ / "壊れた雛形.xlsx";
     std::ofstream(broken, std::ios::binary) << bytes;
     test::RecordingHost host;

@@ -1,6 +1,5 @@
 // The witness documents of the sample site with the sample letter templates, cell by cell
 // against reviewed golden dumps; and the letters print one letter per page.
-#include <fstream>
 #include <sstream>
 
 #include "data/loader.h"
@@ -10,13 +9,6 @@
 
 namespace zamru::test {
 namespace {
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::filesystem::path sampleTemplate(const char* name) { return binaryDir() / "examples/templates" / name; }
 
