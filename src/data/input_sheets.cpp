@@ -1,6 +1,7 @@
 #include "data/input_sheets.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/key_list.h"
 #include "data/load_failure.h"
@@ -24,20 +25,25 @@ const excel::SheetView& requireSheet(const SheetSource& source, const char* name
   throw LoadFailure("ファイル「" + source.fileName + "」シート「" + sheet + "」" + std::to_string(row) + "行目: " + what);
 }
 
-// Calls each(row) for row 2, 3, ... while column A is filled, showing the running count
-// (and the progress against the sheet's last filled row, where the user may stop).
+// Calls each(row, cells) for row 2, 3, ... while column A is filled, with columns
+// 1..columns of the row in cells[0..columns-1] (the callee may move them out), showing the
+// running count (and the progress against the sheet's last filled row, where the user may stop).
 template <class Each>
-void forEachDataRow(const excel::SheetView& sheet, Host& host, Each each) {
+void forEachDataRow(const excel::SheetView& sheet, int columns, Host& host, Each each) {
   const long rows = std::max(sheet.lastRow() - 1, 0);
-  for (int row = 2; !sheet.cell(row, 1).isEmpty(); ++row) {
+  std::vector<Cell> cells;
+  for (int row = 2;; ++row) {
+    sheet.readRow(row, columns, cells);
+    if (cells[0].isEmpty()) break;
     host.setStatus(3, std::to_string(row - 1));
     host.progress(row - 1, std::max<long>(rows, row - 1));
-    each(row);
+    each(row, cells);
   }
 }
 
 // Sheet columns of a parcel row, by table column: 1-32 as they are, then 35-37, 34,
 // 40-55, 38, 56-63.
+constexpr int kLandSheetColumns = 63;
 constexpr auto kLandSheetColumn = [] {
   std::array<int, Site::kLandColumns + 1> map{};
   int t = 1;
@@ -62,21 +68,23 @@ void ReadLandSheet(const SheetSource& source, Site& site, Host& host) {
   site.coOwnerCount = 0;
   CellTable scratch(Site::kCoOwnerCapacity, Site::kCoOwnerColumns);
   KeyList scratchKeys;
-  forEachDataRow(sheet, host, [&](int row) {
-    if (!sheet.cell(row, 33).isEmpty() && !sheet.cell(row, 34).isEmpty()) {
+  forEachDataRow(sheet, kLandSheetColumns, host, [&](int row, std::vector<Cell>& cells) {
+    const auto at = [&](int column) -> Cell& { return cells[static_cast<size_t>(column - 1)]; };
+    if (!at(33).isEmpty() && !at(34).isEmpty()) {
       if (scratchKeys.count() == Site::kCoOwnerCapacity)
         refuseRow(source, kLandSheet, row, "共有者の行が" + std::to_string(Site::kCoOwnerCapacity) + "行を超えています。");
       const int n = scratchKeys.count() + 1;
-      for (int c = 1; c <= Site::kCoOwnerColumns; ++c) scratch.at(n, c) = sheet.cell(row, kCoOwnerSheetColumn[c]);
-      scratchKeys.push_back(MakeKeyEntry(sheet.cell(row, 34).asText(), kKeyWidth, n));
+      for (int c = 1; c <= Site::kCoOwnerColumns; ++c) scratch.at(n, c) = at(kCoOwnerSheetColumn[c]);
+      scratchKeys.push_back(MakeKeyEntry(at(34).asText(), kKeyWidth, n));
     }
-    if (!sheet.cell(row, 8).isEmpty()) {
-      if (const auto problem = FindLotKeyProblem(sheet.cell(row, 7), sheet.cell(row, 8), sheet.cell(row, 9)))
+    if (!at(8).isEmpty()) {
+      if (const auto problem = FindLotKeyProblem(at(7), at(8), at(9)))
         refuseRow(source, kLandSheet, row, excel::columnLetters(problem->column) + "列: " + problem->reason);
       if (site.allLandCount == Site::kLandCapacity)
         refuseRow(source, kLandSheet, row, "土地が" + std::to_string(Site::kLandCapacity) + "筆を超えています。");
       const int n = ++site.allLandCount;
-      for (int c = 1; c <= Site::kLandColumns; ++c) site.allLand(n, c) = sheet.cell(row, kLandSheetColumn[c]);
+      // Each sheet column goes to one table column at most, so the cells can be moved.
+      for (int c = 1; c <= Site::kLandColumns; ++c) site.allLand(n, c) = std::move(at(kLandSheetColumn[c]));
     }
   });
   site.coOwnerCount = scratchKeys.count();
@@ -90,11 +98,11 @@ void ReadPersonSheet(const SheetSource& source, Site& site, Host& host) {
   const excel::SheetView& sheet = requireSheet(source, kPersonSheet);
   host.setStatus(2, "PERSONシート処理中...");
   site.loadedPersonCount = 0;
-  forEachDataRow(sheet, host, [&](int row) {
+  forEachDataRow(sheet, Site::kPersonColumns, host, [&](int row, std::vector<Cell>& cells) {
     if (site.loadedPersonCount == Site::kPersonCapacity)
       refuseRow(source, kPersonSheet, row, "所有者が" + std::to_string(Site::kPersonCapacity) + "人を超えています。");
     const int n = ++site.loadedPersonCount;
-    for (int c = 1; c <= Site::kPersonColumns; ++c) site.loadedPersons(n, c) = sheet.cell(row, c);
+    for (int c = 1; c <= Site::kPersonColumns; ++c) site.loadedPersons(n, c) = std::move(cells[static_cast<size_t>(c - 1)]);
   });
 }
 
@@ -102,11 +110,11 @@ void ReadHeirSheet(const SheetSource& source, Site& site, Host& host) {
   const excel::SheetView& sheet = requireSheet(source, kHeirSheet);
   host.setStatus(2, "相続シート処理中...");
   site.heirCount = 0;
-  forEachDataRow(sheet, host, [&](int row) {
+  forEachDataRow(sheet, Site::kHeirColumns, host, [&](int row, std::vector<Cell>& cells) {
     if (site.heirCount == Site::kHeirCapacity)
       refuseRow(source, kHeirSheet, row, "相続人の行が" + std::to_string(Site::kHeirCapacity) + "行を超えています。");
     const int n = ++site.heirCount;
-    for (int c = 1; c <= Site::kHeirColumns; ++c) site.heirs(n, c) = sheet.cell(row, c);
+    for (int c = 1; c <= Site::kHeirColumns; ++c) site.heirs(n, c) = std::move(cells[static_cast<size_t>(c - 1)]);
   });
   // Runs of equal key in sheet order; rows of one deceased person must be adjacent.
   site.heirGroups.clear();

@@ -24,6 +24,12 @@ class SheetView {
   virtual Cell cell(int row, int col) const = 0;
   // The last row holding a value (0 for an empty sheet).
   virtual int lastRow() const = 0;
+  // Columns 1..columns of one row into out[0..columns-1], as cell() gives them; a reader
+  // that can find a row once does so instead of once per cell.
+  virtual void readRow(int row, int columns, std::vector<Cell>& out) const {
+    out.resize(static_cast<size_t>(columns));
+    for (int c = 1; c <= columns; ++c) out[static_cast<size_t>(c - 1)] = cell(row, c);
+  }
 };
 
 class WorkbookView {

@@ -30,6 +30,16 @@ class XlsxSheetView : public SheetView {
     return c ? book_.valueOf(data_, *c) : Cell{};
   }
 
+  void readRow(int row, int columns, std::vector<Cell>& out) const override {
+    readThrough(row);
+    out.assign(static_cast<size_t>(columns), Cell{});
+    if (const XRow* r = data_.findRow(row))
+      for (const XCell& c : r->cells) {
+        if (c.col > columns) break;
+        out[c.col - 1u] = book_.valueOf(data_, c);
+      }
+  }
+
   int lastRow() const override {
     readThrough(kMaxRow);
     for (auto it = data_.rows.rbegin(); it != data_.rows.rend(); ++it)
