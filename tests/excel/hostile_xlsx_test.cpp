@@ -31,23 +31,27 @@ std::string repeat(const std::string& s, size_t n) {
   return out;
 }
 
-// The uncompressed size an entry declares, changed in its local header and in the central
-// directory: what a crafted file does to make a reader allocate gigabytes.
-void declareSize(const std::filesystem::path& file, const std::string& part, std::uint32_t size) {
+// A four-byte field of an entry changed in its local header (at `localAt`) and in the
+// central directory (at `centralAt`): what a crafted or damaged file holds.
+void patchEntry(const std::filesystem::path& file, const std::string& part, size_t localAt, size_t centralAt, std::uint32_t value) {
   std::ifstream in(file, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
   in.close();
-  const auto patch = [&](const char* signature, size_t sizeAt, size_t nameLengthAt, size_t nameAt) {
+  const auto patch = [&](const char* signature, size_t fieldAt, size_t nameLengthAt, size_t nameAt) {
     for (size_t i = bytes.find(signature, 0, 4); i != std::string::npos; i = bytes.find(signature, i + 4, 4)) {
       const size_t length = static_cast<unsigned char>(bytes[i + nameLengthAt]) | static_cast<unsigned char>(bytes[i + nameLengthAt + 1]) << 8;
       if (bytes.compare(i + nameAt, length, part) != 0) continue;
-      for (int b = 0; b < 4; ++b) bytes[i + sizeAt + b] = static_cast<char>((size >> (8 * b)) & 0xFF);
+      for (int b = 0; b < 4; ++b) bytes[i + fieldAt + b] = static_cast<char>((value >> (8 * b)) & 0xFF);
     }
   };
-  patch("PK\x03\x04", 22, 26, 30);
-  patch("PK\x01\x02", 24, 28, 46);
+  patch("PK\x03\x04", localAt, 26, 30);
+  patch("PK\x01\x02", centralAt, 28, 46);
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
+
+// The uncompressed size an entry declares: what a crafted file changes to make a reader
+// allocate gigabytes.
+void declareSize(const std::filesystem::path& file, const std::string& part, std::uint32_t size) { patchEntry(file, part, 22, 24, size); }
 
 struct HostileCase {
   const char* name;
@@ -126,7 +130,21 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"MoreCellsThanAnInputHolds",
                     [](const auto& f) { test::writePackage(f, bookWith(repeat("<row>" + repeat("<c><v>1</v></c>", 1001) + "</row>", 2000))); },
                     false, "2000000"},
-        HostileCase{"CutShort", [](const auto& f) { test::writePackage(f, bookWith("<row r=\"1\"><c r=\"A1\"><v>1</v>")); }, false, "壊れています"}),
+        HostileCase{"CutShort", [](const auto& f) { test::writePackage(f, bookWith("<row r=\"1\"><c r=\"A1\"><v>1</v>")); }, false, "壊れています"},
+        // A damaged part: its bytes inflate to other bytes than the entry's CRC-32 says.
+        HostileCase{"ChecksumDoesNotMatch",
+                    [](const auto& f) {
+                      test::writePackage(f, bookWith("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+                      patchEntry(f, kSheet, 14, 16, 0x12345678u);
+                    },
+                    false, "壊れています"},
+        // Its deflated bytes end before the last block: the entry says it is shorter.
+        HostileCase{"DeflatedBytesCutShort",
+                    [](const auto& f) {
+                      test::writePackage(f, bookWith(std::string("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>") + std::string(4000, ' ')));
+                      patchEntry(f, kSheet, 18, 20, 20);
+                    },
+                    false, "壊れています"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The loader reads rows as it needs them; a sheet is read no further than asked, so what
