@@ -38,6 +38,13 @@ Cell& CellTable::at(int row, int col) {
   return cells[i];
 }
 
+std::span<Cell> CellTable::writableRow(int row) {
+  const size_t first = offset(row, 1);
+  auto& cells = own();
+  if (first + static_cast<size_t>(columns_) > cells.size()) cells.resize(static_cast<size_t>(row) * static_cast<size_t>(columns_));
+  return {cells.data() + first, static_cast<size_t>(columns_)};
+}
+
 void CellTable::copyRowsFrom(const CellTable& other, int rows) {
   if (other.columns_ != columns_) throw std::logic_error("copyRowsFrom: tables of different width");
   rows = std::min(rows, capacity_);

@@ -3,6 +3,7 @@
 // grows with the rows written; a row that was never written reads as empty cells,
 // like the untouched rows of the old fixed arrays.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "text/cell.h"
@@ -18,6 +19,9 @@ class CellTable {
   // Row 1..capacity, column 1..columns; anything else throws std::out_of_range.
   const Cell& at(int row, int col) const;
   Cell& at(int row, int col);
+  // The cells of row `row` to write, columns 1..columns at 0..columns-1: a row filled
+  // whole is made writable once instead of once per cell.
+  std::span<Cell> writableRow(int row);
 
   // Copies rows 1..rows of another table of the same width into rows 1..rows of this one.
   void copyRowsFrom(const CellTable& other, int rows);

@@ -82,9 +82,9 @@ void ReadLandSheet(const SheetSource& source, Site& site, Host& host) {
         refuseRow(source, kLandSheet, row, excel::columnLetters(problem->column) + "列: " + problem->reason);
       if (site.allLandCount == Site::kLandCapacity)
         refuseRow(source, kLandSheet, row, "土地が" + std::to_string(Site::kLandCapacity) + "筆を超えています。");
-      const int n = ++site.allLandCount;
+      const auto parcel = site.allLandTable.writableRow(++site.allLandCount);
       // Each sheet column goes to one table column at most, so the cells can be moved.
-      for (int c = 1; c <= Site::kLandColumns; ++c) site.allLand(n, c) = std::move(at(kLandSheetColumn[c]));
+      for (int c = 1; c <= Site::kLandColumns; ++c) parcel[static_cast<size_t>(c - 1)] = std::move(at(kLandSheetColumn[c]));
     }
   });
   site.coOwnerCount = scratchKeys.count();
@@ -101,8 +101,7 @@ void ReadPersonSheet(const SheetSource& source, Site& site, Host& host) {
   forEachDataRow(sheet, Site::kPersonColumns, host, [&](int row, std::vector<Cell>& cells) {
     if (site.loadedPersonCount == Site::kPersonCapacity)
       refuseRow(source, kPersonSheet, row, "所有者が" + std::to_string(Site::kPersonCapacity) + "人を超えています。");
-    const int n = ++site.loadedPersonCount;
-    for (int c = 1; c <= Site::kPersonColumns; ++c) site.loadedPersons(n, c) = std::move(cells[static_cast<size_t>(c - 1)]);
+    std::ranges::move(cells, site.loadedPersonTable.writableRow(++site.loadedPersonCount).begin());
   });
 }
 
@@ -113,8 +112,7 @@ void ReadHeirSheet(const SheetSource& source, Site& site, Host& host) {
   forEachDataRow(sheet, Site::kHeirColumns, host, [&](int row, std::vector<Cell>& cells) {
     if (site.heirCount == Site::kHeirCapacity)
       refuseRow(source, kHeirSheet, row, "相続人の行が" + std::to_string(Site::kHeirCapacity) + "行を超えています。");
-    const int n = ++site.heirCount;
-    for (int c = 1; c <= Site::kHeirColumns; ++c) site.heirs(n, c) = std::move(cells[static_cast<size_t>(c - 1)]);
+    std::ranges::move(cells, site.heirTable.writableRow(++site.heirCount).begin());
   });
   // Runs of equal key in sheet order; rows of one deceased person must be adjacent.
   site.heirGroups.clear();

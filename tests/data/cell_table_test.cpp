@@ -30,6 +30,13 @@ TEST(CellTable, TablesCopiedWholeStayIndependent) {
   EXPECT_EQ(shown.at(1, 1).text, "r1c1");
 
   shown.copyRowsFrom(all, 4);
+  shown.writableRow(6)[2] = Cell::fromText("row 6");  // a row written whole, past the stored ones
+  EXPECT_EQ(shown.at(6, 3).text, "row 6");
+  EXPECT_EQ(shown.at(4, 3).text, "r4c3");
+  EXPECT_TRUE(all.at(6, 3).isEmpty());
+  EXPECT_THROW(shown.writableRow(11), std::out_of_range);
+
+  shown.copyRowsFrom(all, 4);
   shown.clear();
   EXPECT_TRUE(shown.at(1, 1).isEmpty());
   EXPECT_EQ(all.at(1, 1).text, "changed");
