@@ -7,8 +7,14 @@
 
 namespace zamru::excel {
 
-PartInflater::PartInflater(::zip_file* compressed, std::uint32_t crc)
-    : file_(compressed), crc_(crc), state_(std::make_unique<inflate_state>()), in_(64 * 1024) {
+PartInflater::PartInflater(::zip_file* compressed, std::uint64_t compressedSize, std::uint32_t crc)
+    // Neither the state nor the buffer is cleared first: the state is set up by
+    // isal_inflate_init, the buffer filled before it is read. A workbook has many small parts.
+    : file_(compressed),
+      crc_(crc),
+      state_(new inflate_state),
+      inSize_(static_cast<size_t>(std::clamp<std::uint64_t>(compressedSize, 1, 64 * 1024))) {
+  in_ = std::make_unique_for_overwrite<unsigned char[]>(inSize_);
   isal_inflate_init(state_.get());
   state_->crc_flag = ISAL_GZIP_NO_HDR;  // the CRC-32 of what comes out, as zip records it
 }
@@ -22,10 +28,10 @@ long PartInflater::read(char* out, size_t n) {
   state_->avail_out = room;
   for (;;) {
     if (state_->avail_in == 0 && !inputDone_) {
-      const auto got = zip_fread(file_, in_.data(), in_.size());
+      const auto got = zip_fread(file_, in_.get(), inSize_);
       if (got < 0) return -1;
       inputDone_ = got == 0;
-      state_->next_in = in_.data();
+      state_->next_in = in_.get();
       state_->avail_in = static_cast<std::uint32_t>(got);
     }
     const int rc = isal_inflate(state_.get());

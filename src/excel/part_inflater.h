@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 struct zip_file;
 struct inflate_state;
@@ -13,8 +12,9 @@ namespace zamru::excel {
 
 class PartInflater {
  public:
-  // `compressed` is the entry opened for its stored bytes; `crc` the entry's CRC-32.
-  PartInflater(::zip_file* compressed, std::uint32_t crc);
+  // `compressed` is the entry opened for its stored bytes, `compressedSize` their number;
+  // `crc` the entry's CRC-32.
+  PartInflater(::zip_file* compressed, std::uint64_t compressedSize, std::uint32_t crc);
   ~PartInflater();
   PartInflater(const PartInflater&) = delete;
   PartInflater& operator=(const PartInflater&) = delete;
@@ -27,7 +27,8 @@ class PartInflater {
   ::zip_file* file_;
   std::uint32_t crc_;
   std::unique_ptr<inflate_state> state_;
-  std::vector<unsigned char> in_;
+  std::unique_ptr<unsigned char[]> in_;
+  size_t inSize_;
   bool inputDone_ = false, finished_ = false;
 };
 

@@ -97,7 +97,7 @@ void ZipPackage::openEntry(PartStream& s) const {
                         (!(st.valid & ZIP_STAT_ENCRYPTION_METHOD) || st.encryption_method == ZIP_EM_NONE);
   s.file_ = zip_fopen(zip_, part.c_str(), deflated ? ZIP_FL_COMPRESSED : 0);
   if (!s.file_) throw ExcelError("ブック内の部品を読めません: " + part + " (" + u8(file_) + ")");
-  if (deflated) s.inflater_ = std::make_unique<PartInflater>(s.file_, st.crc);
+  if (deflated) s.inflater_ = std::make_unique<PartInflater>(s.file_, (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0, st.crc);
 }
 
 std::string ZipPackage::read(const std::string& part) const {
