@@ -1,9 +1,10 @@
 // The land survey table end to end on the site at capacity (6000 parcels): load, write
 // every page, save, per layout, each run in a process of its own so that its peak memory
-// is its own. In the same run, the deflate floor of what it wrote: every part of the
+// is its own. After each run, the deflate floor of what it wrote: every part of the
 // output deflated once with libdeflate level 1 and once with zlib level 1, the fastest a
-// writer of these bytes could be. All times are CPU time of the process (the machine is
-// shared; wall time would count the others), averaged over --runs runs. The phases are
+// writer of these bytes could be, measured right after the job so that both see the
+// machine alike. All times are CPU time of the process (the machine is shared; wall time
+// would count the others), averaged over --runs runs. The phases are
 // told apart by what the job tells its host: the site loaded, the template opened (the
 // first status text), the last parcel begun (the last progress step) and the workbook
 // handed over (saved and closed).
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/loader.h"
@@ -143,13 +145,19 @@ struct Floor {
   size_t in = 0, out = 0;
 };
 
-Floor libdeflateFloor(const std::vector<std::string>& parts) {
+// Room for the largest part deflated by either library, allocated and touched before any
+// timing: the floors count compressing, not setting up memory.
+std::string outputBuffer(const std::vector<std::string>& parts) {
+  size_t largest = 0;
+  for (const auto& p : parts) largest = std::max(largest, p.size());
+  return std::string(largest + largest / 8 + 65536, '\0');
+}
+
+Floor libdeflateFloor(const std::vector<std::string>& parts, std::string& buffer) {
   Floor f;
   libdeflate_compressor* c = libdeflate_alloc_compressor(1);
-  std::string buffer;
   const double start = cpuSeconds();
   for (const auto& p : parts) {
-    buffer.resize(libdeflate_deflate_compress_bound(c, p.size()));
     f.out += libdeflate_deflate_compress(c, p.data(), p.size(), buffer.data(), buffer.size());
     f.in += p.size();
     libdeflate_crc32(0, p.data(), p.size());
@@ -159,14 +167,12 @@ Floor libdeflateFloor(const std::vector<std::string>& parts) {
   return f;
 }
 
-Floor zlibFloor(const std::vector<std::string>& parts) {
+Floor zlibFloor(const std::vector<std::string>& parts, std::string& buffer) {
   Floor f;
-  std::string buffer;
   const double start = cpuSeconds();
   for (const auto& p : parts) {
     z_stream z{};
     deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    buffer.resize(deflateBound(&z, p.size()));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(p.data()));
     z.avail_in = static_cast<uInt>(p.size());
     z.next_out = reinterpret_cast<Bytef*>(buffer.data());
@@ -179,6 +185,27 @@ Floor zlibFloor(const std::vector<std::string>& parts) {
   }
   f.seconds = cpuSeconds() - start;
   return f;
+}
+
+// Both floors of the parts of `file`, measured in a child process.
+std::pair<Floor, Floor> floorsInChild(const std::filesystem::path& file) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeFds[0]);
+    const auto parts = partsOf(file);
+    std::string buffer = outputBuffer(parts);
+    const std::pair<Floor, Floor> floors{libdeflateFloor(parts, buffer), zlibFloor(parts, buffer)};
+    (void)!write(pipeFds[1], &floors, sizeof floors);
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  std::pair<Floor, Floor> floors;
+  if (read(pipeFds[0], &floors, sizeof floors) != sizeof floors) floors = {};
+  close(pipeFds[0]);
+  waitpid(child, nullptr, 0);
+  return floors;
 }
 
 }  // namespace
@@ -203,31 +230,31 @@ int main(int argc, char** argv) {
     const auto out = keep.empty() ? std::filesystem::temp_directory_path() / "zamru-survey-bench" : keep / (layout ? "b" : "a");
     std::filesystem::create_directories(out);
     Run mean;
-    double lowest = 1e9, highest = 0;
+    double lowest = 1e9, highest = 0, lowestRatio = 1e9, highestRatio = 0;
+    Floor fast, z;
     bool ok = true;
     const auto file = out / "ORGCOPY.xlsx";
-    // Every run first: the parent's own buffers would otherwise count in a child's peak.
+    // Each run of the job is followed by a measure of its floor, so that both see the
+    // machine in the same state; both run in child processes, so that the parent never
+    // holds the parts and a job's peak is its own.
     for (int k = 0; k < runs && ok; ++k) {
       const Run r = runInChild(layout, out);
       ok = r.ok && std::filesystem::exists(file);
+      if (!ok) break;
+      const auto [f, g] = floorsInChild(file);
       mean.cpu += r.cpu / runs;
       mean.peak = std::max(mean.peak, r.peak);
       for (int p = 0; p < kPhases; ++p) mean.phase[p] += r.phase[p] / runs;
       mean.parcels = r.parcels;
       lowest = std::min(lowest, r.cpu);
       highest = std::max(highest, r.cpu);
-    }
-    Floor fast, z;
-    if (ok) {
-      const auto parts = partsOf(file);
-      for (int k = 0; k < runs; ++k) {
-        const Floor f = libdeflateFloor(parts), g = zlibFloor(parts);
-        fast.seconds += f.seconds / runs;
-        fast.in = f.in;
-        fast.out = f.out;
-        z.seconds += g.seconds / runs;
-        z.out = g.out;
-      }
+      lowestRatio = std::min(lowestRatio, r.cpu / f.seconds);
+      highestRatio = std::max(highestRatio, r.cpu / f.seconds);
+      fast.seconds += f.seconds / runs;
+      fast.in = f.in;
+      fast.out = f.out;
+      z.seconds += g.seconds / runs;
+      z.out = g.out;
     }
     if (!ok) {
       std::printf("layout %c: the batch failed\n", layout ? 'B' : 'A');
@@ -240,8 +267,10 @@ int main(int argc, char** argv) {
         fast.in / 1048576.0);
     std::printf("  phases:");
     for (int p = 0; p < kPhases; ++p) std::printf(" %s %.3f s%s", kPhaseNames[p], mean.phase[p] - (p ? mean.phase[p - 1] : 0), p + 1 < kPhases ? "," : "\n");
-    std::printf("  deflate floor of the output: libdeflate-1 %.3f s (%.1f MiB), zlib-1 %.3f s (%.1f MiB); engine / libdeflate floor = %.2f\n",
-                fast.seconds, fast.out / 1048576.0, z.seconds, z.out / 1048576.0, mean.cpu / fast.seconds);
+    std::printf(
+        "  deflate floor of the output: libdeflate-1 %.3f s (%.1f MiB), zlib-1 %.3f s (%.1f MiB); engine / libdeflate floor = %.2f "
+        "(run by run %.2f-%.2f)\n",
+        fast.seconds, fast.out / 1048576.0, z.seconds, z.out / 1048576.0, mean.cpu / fast.seconds, lowestRatio, highestRatio);
     std::fflush(stdout);
     if (keep.empty()) std::filesystem::remove_all(out);
   }
