@@ -1,6 +1,6 @@
 #pragma once
 // The deflated bytes of one zip entry inflated with ISA-L, which does it about three times
-// faster than zlib (a 6000-parcel site is read a fifth sooner), its CRC-32 checked at the end.
+// faster than zlib, its CRC-32 checked at the end.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
