@@ -44,6 +44,12 @@ bool isNumericText(std::string_view s) {
   return i == s.size();
 }
 
+// A text cell's own text, without a copy; any other cell as text.
+void appendTextKeyField(std::string& out, const Cell& cell) {
+  if (cell.isText()) text::appendField(out, cell.text, kTextWidth);
+  else text::appendField(out, cell.asText(), kTextWidth);
+}
+
 std::string ownerField(const Site& site, int row) {
   return text::zeroPad(std::llround(site.land(row, Site::kColOwner).numericValue()), 5);
 }
@@ -73,7 +79,11 @@ KeyList distinctTexts(const Site& site, int col, const char* what) {
 
 }  // namespace
 
-std::string TextKeyField(const Cell& cell) { return text::field(cell.asText(), kTextWidth); }
+std::string TextKeyField(const Cell& cell) {
+  std::string out;
+  appendTextKeyField(out, cell);
+  return out;
+}
 
 std::string OazaKeyField(const Cell& oaza) { return text::field(text::OazaSortForm(oaza.asText()), kTextWidth); }
 
@@ -108,12 +118,14 @@ struct RowFields {
 std::vector<RowFields> rowFields(const Site& site, bool withAza) {
   std::vector<RowFields> rows;
   rows.reserve(static_cast<size_t>(site.landCount));
-  for (int r = 1; r <= site.landCount; ++r)
-    rows.push_back({TextKeyField(site.land(r, 1)) + TextKeyField(site.land(r, 2)) + TextKeyField(site.land(r, 3)) +
-                        TextKeyField(site.land(r, 4)),
-                    OazaKeyField(site.land(r, 5)),
+  for (int r = 1; r <= site.landCount; ++r) {
+    std::string location;
+    location.reserve(4 * kTextWidth * 3);  // Japanese characters take three bytes
+    for (int c = 1; c <= 4; ++c) appendTextKeyField(location, site.land(r, c));
+    rows.push_back({std::move(location), OazaKeyField(site.land(r, 5)),
                     withAza ? TextKeyField(site.land(r, 6)) : std::string(kTextWidth, ' '), ownerField(site, r),
                     groupField(site, r), lotAndBranch(site, r) + rowField(r)});
+  }
   return rows;
 }
 }  // namespace

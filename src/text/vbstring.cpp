@@ -105,10 +105,27 @@ std::string right(std::string_view s, int n) {
   return mid(s, l - n + 1, n);
 }
 
+void appendField(std::string& out, std::string_view s, int width) {
+  if (width <= 0) return;
+  std::string_view cut;
+  size_t length = 0;
+  if (isAscii(s)) {
+    cut = s.substr(0, static_cast<size_t>(width));
+    length = cut.size();
+  } else if (!bmpSpan(s, 0, static_cast<size_t>(width), cut, length)) {
+    const std::string converted = left(s, width);
+    out += converted;
+    const int l = len(converted);
+    if (l < width) out.append(static_cast<size_t>(width - l), ' ');
+    return;
+  }
+  out += cut;
+  out.append(static_cast<size_t>(width) - length, ' ');
+}
+
 std::string field(std::string_view s, int width) {
-  std::string out = left(s, width);
-  const int l = len(out);
-  if (l < width) out.append(static_cast<size_t>(width - l), ' ');
+  std::string out;
+  appendField(out, s, width);
   return out;
 }
 

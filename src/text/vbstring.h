@@ -22,6 +22,8 @@ std::string right(std::string_view s, int n);
 
 // Left-justified in width code units: padded with blanks on the right, cut at width.
 std::string field(std::string_view s, int width);
+// The same field appended to `out` (keys are built of many fields).
+void appendField(std::string& out, std::string_view s, int width);
 // Non-negative number zero-padded to width digits ("0000" format); wider numbers are
 // written in full, negative ones with their sign, as the old formatting did.
 std::string zeroPad(long long value, int width);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -36,6 +37,15 @@ TEST(VbString, CutsAsInUtf16WhateverTheText) {
             from >= u.size() ? std::string() : text::toUtf8(std::u16string_view(u).substr(from, n < 0 ? std::u16string_view::npos : static_cast<size_t>(n)));
         EXPECT_EQ(text::mid(s, start, n), expected) << s << " " << start << " " << n;
       }
+    // A key field: the same cut from the start, padded to its width.
+    for (int width = 0; width <= 8; ++width) {
+      const std::string cut = text::toUtf8(std::u16string_view(u).substr(0, static_cast<size_t>(width)));
+      const std::string expected = cut + std::string(static_cast<size_t>(std::max(0, width - text::len(cut))), ' ');
+      EXPECT_EQ(text::field(s, width), expected) << s << " " << width;
+      std::string appended = "key:";
+      text::appendField(appended, s, width);
+      EXPECT_EQ(appended, "key:" + expected) << s << " " << width;
+    }
   }
 }
 
