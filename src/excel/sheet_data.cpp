@@ -28,13 +28,16 @@ std::uint32_t SheetData::addExtra(CellExtra e) {
 }
 
 namespace {
-void appendAttr(std::string& out, const pugi::xml_attribute& a) {
+// ` name="value"`, the value escaped as an attribute (a value read from plain text has
+// nothing to escape and stays as it was).
+void appendAttr(std::string& out, std::string_view name, std::string_view value) {
   out += ' ';
-  out += a.name();
+  out += name;
   out += "=\"";
-  appendEscaped(out, a.value(), true);
+  appendEscaped(out, value, true);
   out += '"';
 }
+void appendAttr(std::string& out, const pugi::xml_attribute& a) { appendAttr(out, a.name(), a.value()); }
 
 std::string innerXml(const pugi::xml_node& node) {
   struct W : pugi::xml_writer {
@@ -272,13 +275,6 @@ bool plainNumber(std::string_view s, size_t most, unsigned long long& out) {
   return true;
 }
 
-void appendPlainAttr(std::string& out, std::string_view name, std::string_view value) {
-  out += ' ';
-  out += name;
-  out += "=\"";
-  out += value;
-  out += '"';
-}
 }  // namespace
 
 size_t SheetData::appendPlainRows(std::string_view text, bool& more) {
@@ -315,7 +311,7 @@ size_t SheetData::appendPlainRows(std::string_view text, bool& more) {
         if (!hasNumber && !plainNumber(value, 7, number)) return stop(Plain::No);
         hasNumber = true;
       } else if (name != "spans") {
-        appendPlainAttr(rowAttrs, name, value);
+        appendAttr(rowAttrs, name, value);
       }
     }
     const int r = checkedRow(hasNumber ? static_cast<long long>(number) : (rows.empty() ? 1 : rows.back().r + 1));
@@ -338,7 +334,7 @@ size_t SheetData::appendPlainRows(std::string_view text, bool& more) {
         } else if (name == "t") {
           if (!hasType) type = value, hasType = true;
         } else {
-          appendPlainAttr(c.extra.attrs, name, value);
+          appendAttr(c.extra.attrs, name, value);
         }
       }
       while (!emptyCell) {
