@@ -98,20 +98,22 @@ Run runJob(int layout, const std::filesystem::path& out) {
   return r;
 }
 
-// Runs the job in a child process and returns what it measured.
-Run runInChild(int layout, const std::filesystem::path& out) {
+// What `work` returns, worked out in a child process (a value of plain bytes, handed back
+// through a pipe): its memory and its peak are its own. T{} when the child fails.
+template <class T, class Work>
+T inChild(Work work) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
     close(pipeFds[0]);
-    const Run r = runJob(layout, out);
+    const T r = work();
     (void)!write(pipeFds[1], &r, sizeof r);
     _exit(0);
   }
   close(pipeFds[1]);
-  Run r;
-  if (read(pipeFds[0], &r, sizeof r) != sizeof r) r.ok = false;
+  T r{};
+  if (read(pipeFds[0], &r, sizeof r) != sizeof r) r = {};
   close(pipeFds[0]);
   waitpid(child, nullptr, 0);
   return r;
@@ -187,25 +189,11 @@ Floor zlibFloor(const std::vector<std::string>& parts, std::string& buffer) {
   return f;
 }
 
-// Both floors of the parts of `file`, measured in a child process.
-std::pair<Floor, Floor> floorsInChild(const std::filesystem::path& file) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeFds[0]);
-    const auto parts = partsOf(file);
-    std::string buffer = outputBuffer(parts);
-    const std::pair<Floor, Floor> floors{libdeflateFloor(parts, buffer), zlibFloor(parts, buffer)};
-    (void)!write(pipeFds[1], &floors, sizeof floors);
-    _exit(0);
-  }
-  close(pipeFds[1]);
-  std::pair<Floor, Floor> floors;
-  if (read(pipeFds[0], &floors, sizeof floors) != sizeof floors) floors = {};
-  close(pipeFds[0]);
-  waitpid(child, nullptr, 0);
-  return floors;
+// Both floors of the parts of `file`.
+std::pair<Floor, Floor> floorsOf(const std::filesystem::path& file) {
+  const auto parts = partsOf(file);
+  std::string buffer = outputBuffer(parts);
+  return {libdeflateFloor(parts, buffer), zlibFloor(parts, buffer)};
 }
 
 }  // namespace
@@ -238,10 +226,10 @@ int main(int argc, char** argv) {
     // machine in the same state; both run in child processes, so that the parent never
     // holds the parts and a job's peak is its own.
     for (int k = 0; k < runs && ok; ++k) {
-      const Run r = runInChild(layout, out);
+      const Run r = inChild<Run>([&] { return runJob(layout, out); });
       ok = r.ok && std::filesystem::exists(file);
       if (!ok) break;
-      const auto [f, g] = floorsInChild(file);
+      const auto [f, g] = inChild<std::pair<Floor, Floor>>([&] { return floorsOf(file); });
       mean.cpu += r.cpu / runs;
       mean.peak = std::max(mean.peak, r.peak);
       for (int p = 0; p < kPhases; ++p) mean.phase[p] += r.phase[p] / runs;
