@@ -32,10 +32,8 @@ std::vector<Cell>& CellTable::own() {
 }
 
 Cell& CellTable::at(int row, int col) {
-  const size_t i = offset(row, col);
-  auto& cells = own();
-  if (i >= cells.size()) cells.resize(static_cast<size_t>(row) * static_cast<size_t>(columns_));
-  return cells[i];
+  offset(row, col);  // refuses a cell outside the table
+  return writableRow(row)[static_cast<size_t>(col - 1)];
 }
 
 std::span<Cell> CellTable::writableRow(int row) {
