@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "text/serial_date.h"
+#include "text/vbstring.h"
 
 namespace zamru {
 
@@ -101,35 +102,25 @@ std::string numberText(double v) {
   return mantissa + exponent;
 }
 
-namespace {
-// `v` in decimal, padded with zeros to `width` digits, as "%0*d" prints a non-negative number.
-void appendPadded(std::string& out, int v, int width) {
-  char buf[16];
-  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-  out.append(static_cast<size_t>(std::max<long>(0, width - (end - buf))), '0');
-  out.append(buf, end);
-}
-}  // namespace
-
 std::string serialDateText(double serial) {
   const auto split = text::splitSerial(serial);
   if (!split) return numberText(serial);
   const auto& parts = *split;
   std::string out;
   if (parts.hasDate) {
-    appendPadded(out, parts.year, 4);
+    out += text::zeroPad(parts.year, 4);
     out += '/';
-    appendPadded(out, parts.month, 2);
+    out += text::zeroPad(parts.month, 2);
     out += '/';
-    appendPadded(out, parts.day, 2);
+    out += text::zeroPad(parts.day, 2);
   }
   if (parts.hasTime) {
     if (!out.empty()) out += ' ';
-    appendPadded(out, parts.hour, 1);
+    out += std::to_string(parts.hour);
     out += ':';
-    appendPadded(out, parts.minute, 2);
+    out += text::zeroPad(parts.minute, 2);
     out += ':';
-    appendPadded(out, parts.second, 2);
+    out += text::zeroPad(parts.second, 2);
   }
   if (out.empty()) out = "0:00:00";
   return out;
