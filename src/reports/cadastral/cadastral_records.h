@@ -22,8 +22,7 @@ template <class Write>
 void ForEachRecord(ExcelContext& excel, const Site& site, const DocumentChoices& choices, Write write) {
   const std::vector<int> rows = RecordRows(site, choices);
   for (size_t i = 0; i < rows.size(); ++i) {
-    excel.showRecordNumber(static_cast<long>(i + 1));
-    excel.host().progress(static_cast<long>(i + 1), static_cast<long>(rows.size()));
+    excel.showRecordNumber(static_cast<long>(i + 1), static_cast<long>(rows.size()));
     write(rows[i]);
   }
 }

@@ -26,7 +26,6 @@ void WriteChangeItemsList(CadastralRun& run) {
   std::string current;
   for (int i = 1; i <= keys.count(); ++i) {
     run.excel.showRecordNumber(i, keys.count());
-    run.excel.host().progress(i, keys.count());
     const std::string item = KeyField(keys[i], 1, 10);
     const int r = std::stoi(text::mid(keys[i], 21, 5));
     if (pages.page() == 0 || item != current || pages.line > kLastLine) {

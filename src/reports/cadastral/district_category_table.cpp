@@ -65,7 +65,6 @@ void WriteDistrictCategoryTable(CadastralRun& run) {
   std::string currentPlace, currentCategory, placeName, categoryName;
   for (int i = 1; i <= keys.count(); ++i) {
     xl.showRecordNumber(i, keys.count());
-    xl.host().progress(i, keys.count());
     const std::string placeKey = text::left(keys[i], 40);
     const std::string categoryKey = text::mid(keys[i], 41, 10);
     const int r = std::stoi(text::right(keys[i], 5));

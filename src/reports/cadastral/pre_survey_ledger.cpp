@@ -19,7 +19,6 @@ void WritePreSurveyLedger(CadastralRun& run) {
   int previous = -1;
   for (int i = 1; i <= keys.count(); ++i) {
     run.excel.showRecordNumber(i, keys.count());
-    run.excel.host().progress(i, keys.count());
     const LedgerEntry e = ReadLedgerKey(keys[i]);
     bool newPage = false;
     if (pages.needsPage(kLines)) {

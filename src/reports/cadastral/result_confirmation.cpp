@@ -20,7 +20,6 @@ void WriteResultConfirmation(CadastralRun& run) {
   int owner = -1;
   for (int i = 1; i <= keys.count(); ++i) {
     xl.showRecordNumber(i, keys.count());
-    xl.host().progress(i, keys.count());
     const LedgerEntry e = ReadLedgerKey(keys[i]);
     if (e.person != owner) {
       pages.openPage(kFirstLine);

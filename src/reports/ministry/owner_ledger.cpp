@@ -34,7 +34,6 @@ class OwnerLedger {
   void write(const KeyList& keys) {
     for (int i = 1; i <= keys.count(); ++i) {
       xl_.showRecordNumber(i, keys.count());
-      xl_.host().progress(i, keys.count());
       if (sheet_.needsPage(kLinesPerPage)) sheet_.openPage(1);
       writeLine(ReadLedgerKey(keys[i]), sheet_.row(sheet_.line));
       ++sheet_.line;

@@ -153,7 +153,6 @@ bool WritePersonalRegisterRecord(ExcelContext& excel, const Site& site, const Se
     const std::vector<Page> pages = pagesOf(site);
     for (std::size_t i = 0; i < pages.size(); ++i) {
       excel.showRecordNumber(static_cast<long>(i + 1), static_cast<long>(pages.size()));
-      excel.host().progress(static_cast<int>(i + 1), static_cast<int>(pages.size()));
       record.writePage(pages[i]);
     }
     record.finish();

@@ -25,7 +25,6 @@ template <class Write>
 void forEachDrawingKey(ExcelContext& excel, const std::vector<DrawingOwnerEntry>& keys, Write write) {
   for (size_t i = 0; i < keys.size(); ++i) {
     excel.showRecordNumber(static_cast<long>(i + 1), static_cast<long>(keys.size()));
-    excel.host().progress(static_cast<long>(i + 1), static_cast<long>(keys.size()));
     write(keys[i]);
   }
 }

@@ -84,7 +84,6 @@ void writeLabels(ExcelContext& excel, const Site& site, const SettingsItems& ite
       column = kLeftColumn;
       pages.line += kLabelLines;
     }
-    excel.host().progress(n, static_cast<long>(persons.size()));
   }
   pages.finish();
 }

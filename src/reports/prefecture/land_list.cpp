@@ -48,7 +48,6 @@ class LandList {
     std::string previous = text::left(site_.registerOwnerOrder[1], 9);
     for (int n = 1; n <= site_.landCount; ++n) {
       xl_.showRecordNumber(n, site_.landCount);
-      xl_.host().progress(n, site_.landCount);
       const std::string& entry = site_.registerOwnerOrder[n];
       const std::string key = text::left(entry, 9);
       if (key != previous) {
@@ -78,7 +77,6 @@ class LandList {
     std::string previous;
     for (int n = 1; n <= site_.landCount; ++n) {
       xl_.showRecordNumber(n, site_.landCount);
-      xl_.host().progress(n, site_.landCount);
       const int row = LandRowOf(site_, site_.placeOrder[n], kPlaceOrderRowAt);
       const std::string key = JoinedColumns(site_.landTable, row, 1, 5);
       if (key != previous || pages_.needsPage(kLastLine)) openListPage();

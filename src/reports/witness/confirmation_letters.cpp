@@ -246,7 +246,6 @@ bool ConfirmationLetters(ExcelContext& excel, const Site& site, const SettingsIt
     excel.showProgress("境界立会確認書出力中");
     for (int row = 1; row <= site.landCount; ++row) {
       excel.showRecordNumber(row, site.landCount);
-      excel.host().progress(row, site.landCount);
       if (!site.land(row, 30).isEmpty()) writer.writeParcel(row);
     }
     writer.finish();

@@ -147,7 +147,6 @@ void writeOldLayout(ExcelContext& excel, const Site& site, const SettingsItems& 
   std::vector<std::string> names = excel.workbook().sheetNames();
   for (int i = 1; i <= site.landCount; ++i) {
     excel.showRecordNumber(i, site.landCount);
-    excel.host().progress(i, site.landCount);
     const int row = LandRowOf(site, order[i], kLocationOwnerOrderRowAt);
     const std::string location = JoinedColumns(site.landTable, row, 3, 5);
     if (!sheet || location != previous) {

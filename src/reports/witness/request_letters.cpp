@@ -120,7 +120,6 @@ void writeLetters(ExcelContext& excel, const Site& site, const RequestLayout& la
   for (size_t i = 0; i < list.size();) {
     const Invitation& first = list[i];
     excel.showRecordNumber(static_cast<long>(i + 1), static_cast<long>(list.size()));
-    excel.host().progress(static_cast<long>(i + 1), static_cast<long>(list.size()));
     ++n;
     // The whole block, its last row with its height and page break included, so that
     // every letter lies on its own printed page like the template's.
